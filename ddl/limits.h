@@ -1,0 +1,30 @@
+// Sizes of the DDL processor's fixed buffers and the capacities of its tables.
+// A size counts the terminating NUL: a buffer of n bytes holds n - 1 characters.
+#pragma once
+
+namespace ddl {
+
+// Names and type texts: record, field, type and C type names, string bodies.
+inline constexpr int kNameSize = 61;
+// File names in the tables, and the program's invocation name.
+inline constexpr int kFileNameSize = 133;
+// One read of the ddl file: 257 characters and the terminator.
+inline constexpr int kLineSize = 258;
+// An identifier or a number has at most 44 characters; longer is an error.
+inline constexpr int kMaxWordLength = 44;
+inline constexpr int kWordSize = 46;
+// The body of a quoted string has at most 60 characters.
+inline constexpr int kMaxStringLength = kNameSize - 1;
+// Record prefix of the generated identifiers (cu, cust, ...).
+inline constexpr int kPrefixSize = 5;
+// Upper-case field macro name.
+inline constexpr int kMacroNameSize = 81;
+
+// convert_string's working buffers up to this size live on the stack.
+inline constexpr int kConvertLocalSize = 512;
+
+inline constexpr int kMaxDataFiles = 50;
+inline constexpr int kMaxIndexFiles = 100;
+inline constexpr int kMaxFields = 60;
+
+}  // namespace ddl

@@ -1,0 +1,95 @@
+#include "ddl/tables.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "ddl/memory.h"
+
+namespace ddl {
+
+namespace {
+
+struct PredefinedType {
+  const char* type_name;
+  const char* c_type;
+};
+
+// The type names a field may use without a C type of its own, in lookup order.
+constexpr PredefinedType PredefinedTypeTable[] = {
+    {"t_char", "char"},
+    {"t_charv", "char"},
+    {"t_uchar", "char"},
+    {"t_ucharv", "char"},
+    {"t_short", "short"},
+    {"t_shortv", "short"},
+    {"t_ushort", "unsigned short"},
+    {"t_ushortv", "unsigned short"},
+    {"t_int", "int"},
+    {"t_intv", "int"},
+    {"t_uint", "unsigned int"},
+    {"t_uintv", "unsigned int"},
+    {"t_long", "long"},
+    {"t_longv", "long"},
+    {"t_ulong", "unsigned long"},
+    {"t_ulongv", "unsigned long"},
+    {"t_float", "float"},
+    {"t_floatv", "float"},
+    {"t_double", "double"},
+    {"t_doublev", "double"},
+    {"t_ldouble", "long double"},
+    {"t_ldoublev", "long double"},
+    {"t_pointer", "void *"},
+    {"t_pointerv", "void *"},
+    {"t_string", "char"},
+    {"t_cistring", "char"},
+    {"t_binary", "unsigned char"},
+};
+
+const PredefinedType* find_predefined_type(const char* type_name) {
+  for (const PredefinedType& row : PredefinedTypeTable) {
+    if (std::strcmp(row.type_name, type_name) == 0) return &row;
+  }
+  return nullptr;
+}
+
+template <typename Entry>
+Entry* allocate_entries(int capacity) {
+  return static_cast<Entry*>(ddl_calloc(std::size_t(capacity), sizeof(Entry)));
+}
+
+}  // namespace
+
+int allocate_tables(Tables& tables) {
+  tables = Tables{};
+  tables.data_files.entries = allocate_entries<DataFileEntry>(kMaxDataFiles);
+  if (tables.data_files.entries != nullptr)
+    tables.index_files.entries = allocate_entries<IndexFileEntry>(kMaxIndexFiles);
+  if (tables.index_files.entries != nullptr)
+    tables.fields.entries = allocate_entries<FieldEntry>(kMaxFields);
+  if (tables.fields.entries == nullptr) {
+    release_tables(tables);
+    errno = ENOMEM;
+    return -1;
+  }
+  return 0;
+}
+
+void release_tables(Tables& tables) {
+  ddl_free(tables.fields.entries);
+  ddl_free(tables.index_files.entries);
+  ddl_free(tables.data_files.entries);
+  tables = Tables{};
+}
+
+int is_predefined_type(const char* type_name) {
+  return find_predefined_type(type_name) != nullptr ? 1 : 0;
+}
+
+int write_c_type(std::FILE* stream, const char* type_name) {
+  const PredefinedType* row = find_predefined_type(type_name);
+  if (row == nullptr) return -1;
+  std::fputs(row->c_type, stream);
+  return 0;
+}
+
+}  // namespace ddl

@@ -1,0 +1,68 @@
+// What the DDL processor knows of a ddl file while it reads it, and the
+// predefined data types.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "ddl/limits.h"
+
+namespace ddl {
+
+struct DataFileEntry {
+  char file_name[kFileNameSize];
+  char record[kNameSize];
+};
+
+struct IndexFileEntry {
+  char file_name[kFileNameSize];
+  char key_field[kNameSize];
+};
+
+// Key flags of a field: bit 0 a key, bit 1 (always with bit 0) a unique key.
+inline constexpr std::int16_t kKeyFlag = 1;
+inline constexpr std::int16_t kUniqueFlag = 2;
+
+struct FieldEntry {
+  char name[kNameSize];
+  char dimension[kNameSize];  // empty for a field that is no array
+  char type_name[kNameSize];  // as written in the ddl file
+  char c_type[kNameSize];     // empty for a predefined type
+  std::int16_t flags;
+};
+
+struct DataFileTable {
+  DataFileEntry* entries;
+  std::int16_t count;
+};
+
+struct IndexFileTable {
+  IndexFileEntry* entries;
+  std::int16_t count;
+};
+
+struct FieldTable {
+  FieldEntry* entries;
+  std::int16_t count;
+};
+
+// The three definition tables of one run.
+struct Tables {
+  DataFileTable data_files;
+  IndexFileTable index_files;
+  FieldTable fields;
+};
+
+// Allocates the three tables zero-filled, in the order data files, index
+// files, fields. Returns 0, or -1 with errno ENOMEM and nothing left allocated.
+int allocate_tables(Tables& tables);
+void release_tables(Tables& tables);
+
+// 1 when type_name is one of the predefined type names, 0 otherwise.
+int is_predefined_type(const char* type_name);
+
+// Writes the C type of a predefined type name; -1 and nothing written for any
+// other name.
+int write_c_type(std::FILE* stream, const char* type_name);
+
+}  // namespace ddl
