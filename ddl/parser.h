@@ -26,6 +26,41 @@ class Parser {
   char record_name_upper[kNameSize] = {};
 
  private:
+  // The texts of a field, copied from the analyser as its tokens are shifted.
+  struct FieldText {
+    char type_name[kNameSize];
+    char c_type[kNameSize];  // empty for a predefined type
+    char name[kNameSize];
+    bool user_type;
+    bool is_array;
+  };
+
+  int statement();
+  int file_statement(char (&file_name)[kNameSize], char (&owner)[kNameSize]);
+  int data_file_statement();
+  int index_file_statement();
+  int record_statement();
+  int field_list();
+  int field();
+  int field_type(FieldText& text);
+  int array_part(bool& is_array);
+  int dimension();
+  int key_attribute();
+
+  int add_field(const FieldText& text);
+  void write_record(const char* name);
+  FieldEntry* pending_field();
+
+  int peek();
+  void shift();
+  int expect(int token);
+  int expect_ident(char (&text)[kNameSize]);
+  int reject(int token);
+  int fail_action(const char* message);
+
+  bool have_lookahead_ = false;
+  int lookahead_ = 0;
+
   Lexer& lexer_;
   Tables& tables_;
   Generator& generator_;
