@@ -10,6 +10,7 @@ namespace {
 // The test hook: requests still to pass before one fails (0: none fails).
 long requests_before_failure = 0;
 bool keep_failing = false;
+long heap_blocks = 0;
 
 bool request_fails() {
   if (requests_before_failure == 0) return false;
@@ -27,10 +28,17 @@ void fail_allocation(long nth, bool and_after) {
 
 void* ddl_calloc(std::size_t count, std::size_t size) {
   if (request_fails()) return nullptr;
-  return std::calloc(count, size);
+  void* storage = std::calloc(count, size);
+  if (storage != nullptr) ++heap_blocks;
+  return storage;
 }
 
-void ddl_free(void* storage) { std::free(storage); }
+void ddl_free(void* storage) {
+  if (storage != nullptr) --heap_blocks;
+  std::free(storage);
+}
+
+long blocks_in_use() { return heap_blocks; }
 
 char* acquire_storage(std::size_t bytes, char* local, std::size_t local_bytes) {
   if (bytes > local_bytes) return static_cast<char*>(ddl_calloc(bytes, 1));

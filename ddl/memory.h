@@ -21,4 +21,8 @@ void release_storage(char* storage, const char* local);
 // `and_after`, every request from the nth on fails. 0 switches it off.
 void fail_allocation(long nth, bool and_after = false);
 
+// Heap blocks obtained through ddl_calloc and not yet given back, so that
+// tests can see that an operation keeps nothing.
+long blocks_in_use();
+
 }  // namespace ddl

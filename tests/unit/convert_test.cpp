@@ -1,0 +1,306 @@
+#include "ddl/convert.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ddl/limits.h"
+#include "ddl/memory.h"
+
+namespace ddl {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kCanary = '\x5A';
+constexpr int kCanaryBytes = 16;
+
+// The result's text followed by NULs to `size` bytes: what dst holds after a
+// result shorter than size.
+std::string padded(const std::string& text, int size) {
+  return text + std::string(std::size_t(size) - text.size(), '\0');
+}
+
+// A destination of `size` bytes followed by canary bytes that no call may
+// write; every byte starts as the canary.
+class Destination {
+ public:
+  explicit Destination(int size) : size_(size), bytes_(std::size_t(size) + kCanaryBytes, kCanary) {}
+
+  char* data() { return bytes_.data(); }
+  std::string written() const { return std::string(bytes_.data(), std::size_t(size_)); }
+  bool untouched() const { return bytes_ == std::vector<char>(bytes_.size(), kCanary); }
+  bool canary_intact() const {
+    for (std::size_t i = std::size_t(size_); i < bytes_.size(); ++i) {
+      if (bytes_[i] != kCanary) return false;
+    }
+    return true;
+  }
+
+ private:
+  int size_;
+  std::vector<char> bytes_;
+};
+
+struct ConversionCase {
+  const char* label;
+  std::string source;
+  std::uint16_t flags;
+  int size;
+  std::string expected;  // all size bytes of dst
+};
+
+// Converts into a fresh destination and checks the result, errno and the
+// bytes behind size.
+void expect_conversion(const ConversionCase& c) {
+  SCOPED_TRACE(c.label);
+  Destination dst(c.size);
+  errno = EDOM;
+  EXPECT_EQ(convert_string(dst.data(), c.source.c_str(), c.flags, std::int16_t(c.size)), 0);
+  EXPECT_EQ(errno, 0);
+  EXPECT_EQ(dst.written(), c.expected);
+  EXPECT_TRUE(dst.canary_intact());
+}
+
+class ConvertString : public ::testing::Test {
+ protected:
+  void TearDown() override { fail_allocation(0); }
+};
+
+const std::string kKeyName = "  Key  name\t[4]  ";
+const std::string kCountId = "\tcount\t\tid \n";
+
+TEST_F(ConvertString, EachFlagOnTwoSourcesAtSizeTwenty) {
+  struct Row {
+    const char* label;
+    std::uint16_t flags;
+    const char* from_key_name;
+    const char* from_count_id;
+  };
+  const Row rows[] = {
+      {"SC_NOSPACE", SC_NOSPACE, "Keyname[4]", "countid\n"},
+      {"SC_NOCTRL", SC_NOCTRL, "  Key  name [4]  ", " count  id "},
+      {"SC_LTRIM", SC_LTRIM, "Key  name\t[4]  ", "count\t\tid \n"},
+      {"SC_SQUEEZE", SC_SQUEEZE, " Key name [4] ", " count id \n"},
+      {"SC_UPPER", SC_UPPER, "  KEY  NAME\t[4]  ", "\tCOUNT\t\tID \n"},
+      {"SC_PARENS", SC_PARENS, "  Key  name\t(4)  ", "\tcount\t\tid \n"},
+      {"SC_RTRIM", SC_RTRIM, "  Key  name\t[4]", "\tcount\t\tid \n"},
+      {"0x9C", 0x9C, "Key name [4]", "count id"},
+      {"no flag", 0, "  Key  name\t[4]  ", "\tcount\t\tid \n"},
+      {"SC_7BIT", SC_7BIT, "  Key  name\t[4]  ", "\tcount\t\tid \n"},
+      {"SC_QUOTED", SC_QUOTED, "  Key  name\t[4]  ", "\tcount\t\tid \n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    expect_conversion({"from the key name", kKeyName, row.flags, 20, padded(row.from_key_name, 20)});
+    expect_conversion({"from the count id", kCountId, row.flags, 20, padded(row.from_count_id, 20)});
+  }
+}
+
+TEST_F(ConvertString, SmallSizesGiveTheFullSizeBytesOfDst) {
+  const ConversionCase cases[] = {
+      {"abcdef SC_UPPER 4", "abcdef", SC_UPPER, 4, "ABCD"},
+      {"abcdef SC_RTRIM 4", "abcdef", SC_RTRIM, 4, "abc\0"s},
+      {"a blank at the cut stays", "ab  cd", SC_RTRIM, 4, "ab \0"s},
+      {"the upper-case pass cuts first", "ab  cd", SC_UPPER | SC_RTRIM, 4, "AB\0\0"s},
+      {"leading blanks then a cut", "  abcdef", SC_LTRIM, 4, "abcd"},
+      {"bounded copy, exact size", "abc", 0, 3, "abc"},
+      {"bounded copy, NUL-padded", "abc", 0, 5, "abc\0\0"s},
+      {"SC_RTRIM at size 1", "abc", SC_RTRIM, 1, "\0"s},
+      {"blanks only with 0x9C", "   ", 0x9C, 5, "\0\0\0\0\0"s},
+      {"empty source with 0x9C", "", 0x9C, 5, "\0\0\0\0\0"s},
+      {"blanks and tabs only with 0x9C", "\t \t", 0x9C, 5, "\0\0\0\0\0"s},
+      {"SC_QUOTED alone is a bounded copy", "abc", SC_QUOTED, 3, "abc"},
+  };
+  for (const ConversionCase& c : cases) expect_conversion(c);
+}
+
+TEST_F(ConvertString, SevenBitAndControlCharacters) {
+  const ConversionCase cases[] = {
+      {"193 becomes A, 128 ends the text", "a\xC1" "b\x80" "c", SC_7BIT, 20, padded("aAb", 20)},
+      {"137 becomes a tab, then a blank", "a\x89" "b", SC_7BIT | SC_NOCTRL, 20, padded("a b", 20)},
+      {"SC_NOCTRL keeps 128 to 255, drops LF CR ESC DEL", "a\x80\xFF\n\r\x1B\x7F" "b", SC_NOCTRL,
+       20, padded("a\x80\xFF" "b", 20)},
+      {"SC_RTRIM keeps blanks before a line feed", "ab  \n", SC_RTRIM, 20, padded("ab  \n", 20)},
+      {"SC_NOCTRL removes the line feed first", "ab  \n", SC_NOCTRL | SC_RTRIM, 20,
+       padded("ab", 20)},
+  };
+  for (const ConversionCase& c : cases) expect_conversion(c);
+}
+
+TEST_F(ConvertString, QuotedStretches) {
+  const ConversionCase cases[] = {
+      {"upper-case outside the stretch", "a 'b c' d", SC_QUOTED | SC_UPPER, 20,
+       padded("A 'b c' D", 20)},
+      {"blanks kept inside", "a 'b c' d", SC_QUOTED | SC_NOSPACE, 20, padded("a'b c'd", 20)},
+      {"brackets kept inside", "k '[m]' [n]", SC_QUOTED | SC_PARENS, 20,
+       padded("k '[m]' (n)", 20)},
+      {"unclosed runs to the end", "p 'q r", SC_QUOTED | SC_UPPER, 20, padded("P 'q r", 20)},
+      {"squeeze around a stretch", "x  'a'  y", SC_QUOTED | SC_SQUEEZE, 20,
+       padded("x 'a' y", 20)},
+      {"two stretches side by side", "'it''s'", SC_QUOTED | SC_UPPER, 20, padded("'it''s'", 20)},
+      {"the trims ignore quotes", "'a  ", SC_QUOTED | SC_RTRIM, 20, padded("'a", 20)},
+      {"an empty stretch", "''ab", SC_QUOTED | SC_UPPER, 20, padded("''AB", 20)},
+      {"a double quote inside apostrophes", "'a\"b' c\"d\" e", SC_QUOTED | SC_UPPER, 20,
+       padded("'a\"b' C\"d\" E", 20)},
+      {"an apostrophe inside double quotes", "\"a'b\" c", SC_QUOTED | SC_UPPER, 20,
+       padded("\"a'b\" C", 20)},
+      {"blanks behind a stretch form a new run", "a 'b'   c", SC_QUOTED | SC_SQUEEZE, 20,
+       padded("a 'b' c", 20)},
+      {"a stretch at the size limit", "ab'cdef'", SC_QUOTED | SC_UPPER, 5, "AB'cd"},
+      {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
+       5, "AB'c\0"s},
+      {"a full output before the opening quote", "abc'd'", SC_QUOTED | SC_UPPER, 3, "ABC"},
+  };
+  for (const ConversionCase& c : cases) expect_conversion(c);
+}
+
+TEST_F(ConvertString, SourceInsideTheDestination) {
+  struct Row {
+    const char* label;
+    const char* buffer;
+    int offset;  // where the source starts in the buffer
+    std::uint16_t flags;
+  };
+  const Row rows[] = {
+      {"a line normalised in place", "  Key  name\t[4]  ", 0, 0x9C},
+      {"upper-cased in place", "abc def", 0, SC_UPPER},
+      {"the rest moved to the front", "key  rest of\tline ", 3, SC_LTRIM},
+      {"a bounded copy from the middle", "abcdefghij", 4, 0},
+      {"squeezed from the middle", "ab  cd  ef  gh", 2, SC_SQUEEZE},
+  };
+  constexpr int kSize = 12;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    std::string separate_source = row.buffer + row.offset;
+    Destination separate(kSize);
+    ASSERT_EQ(convert_string(separate.data(), separate_source.c_str(), row.flags, kSize), 0);
+
+    char buffer[kLineSize] = {};
+    std::strcpy(buffer, row.buffer);
+    errno = EDOM;
+    EXPECT_EQ(convert_string(buffer, buffer + row.offset, row.flags, kSize), 0);
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(std::string(buffer, kSize), separate.written());
+  }
+}
+
+TEST_F(ConvertString, InvalidArgumentsLeaveDstUntouched) {
+  Destination dst(8);
+  errno = 0;
+  EXPECT_EQ(convert_string(nullptr, "abc", 0, 8), -1);
+  EXPECT_EQ(errno, EINVAL);
+
+  struct Row {
+    const char* label;
+    const char* source;
+    int size;
+  };
+  const Row rows[] = {
+      {"absent source", nullptr, 8},
+      {"size -1", "abc", -1},
+      {"the most negative size", "abc", INT16_MIN},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    errno = 0;
+    EXPECT_EQ(convert_string(dst.data(), row.source, 0, std::int16_t(row.size)), -1);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_TRUE(dst.untouched());
+  }
+}
+
+TEST_F(ConvertString, SizeZeroSucceedsWithoutLookingAtTheFlags) {
+  Destination dst(0);
+  // Any request for storage would fail: size 0 must not make one.
+  fail_allocation(1, true);
+  for (std::uint16_t flags : {std::uint16_t(0), std::uint16_t(SC_UPPER), std::uint16_t(0x200),
+                              std::uint16_t(0x8000)}) {
+    SCOPED_TRACE(flags);
+    errno = EDOM;
+    EXPECT_EQ(convert_string(dst.data(), "abc", flags, 0), 0);
+    EXPECT_EQ(errno, 0);
+    EXPECT_TRUE(dst.untouched());
+  }
+}
+
+// Small sizes keep the working storage local; a size and a source over the
+// local size take it from the heap.
+struct StoragePath {
+  const char* label;
+  std::string source;
+  int size;
+};
+
+std::vector<StoragePath> storage_paths() {
+  return {{"local storage", "ab cd", 8},
+          {"heap storage", std::string(kConvertLocalSize + 100, 'x'), kConvertLocalSize + 50}};
+}
+
+TEST_F(ConvertString, UndefinedFlagBitsFailWithNothingAllocated) {
+  for (const StoragePath& path : storage_paths()) {
+    SCOPED_TRACE(path.label);
+    for (int bit = 0x200; bit <= 0x8000; bit <<= 1) {
+      for (std::uint16_t lower : {std::uint16_t(0), std::uint16_t(0x1FF)}) {
+        SCOPED_TRACE(bit | lower);
+        Destination dst(path.size);
+        errno = 0;
+        long before = blocks_in_use();
+        std::int16_t result = convert_string(dst.data(), path.source.c_str(),
+                                             std::uint16_t(bit | lower), std::int16_t(path.size));
+        long after = blocks_in_use();
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(errno, EINVAL);
+        EXPECT_EQ(after, before);
+        EXPECT_TRUE(dst.untouched());
+      }
+    }
+  }
+}
+
+TEST_F(ConvertString, FailedAllocationsReportNoMemory) {
+  struct Row {
+    const char* label;
+    long failing_request;
+    std::uint16_t flags;
+  };
+  const Row rows[] = {
+      {"the current text", 1, SC_UPPER},
+      {"the pass output", 2, SC_UPPER},
+      {"the current text, with an undefined flag", 1, 0x400},
+      {"the pass output, with an undefined flag", 2, 0x400},
+  };
+  for (const StoragePath& path : storage_paths()) {
+    SCOPED_TRACE(path.label);
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.label);
+      Destination dst(path.size);
+      errno = 0;
+      fail_allocation(row.failing_request);
+      long before = blocks_in_use();
+      std::int16_t result =
+          convert_string(dst.data(), path.source.c_str(), row.flags, std::int16_t(path.size));
+      long after = blocks_in_use();
+      fail_allocation(0);
+      EXPECT_EQ(result, -1);
+      EXPECT_EQ(errno, ENOMEM);
+      EXPECT_EQ(after, before);
+      EXPECT_TRUE(dst.untouched());
+    }
+  }
+}
+
+TEST_F(ConvertString, HeapStorageConvertsLikeLocalStorage) {
+  const int size = kConvertLocalSize + 50;
+  std::string source = "  " + std::string(kConvertLocalSize + 100, 'a') + "  ";
+  std::string expected = std::string(std::size_t(size) - 1, 'A') + '\0';
+  expect_conversion({"longer than size, upper-cased and cut", source, SC_LTRIM | SC_UPPER | SC_RTRIM,
+                     size, expected});
+}
+
+}  // namespace
+}  // namespace ddl
