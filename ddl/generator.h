@@ -32,6 +32,12 @@ class Generator {
   char record_prefix_upper[kPrefixSize] = {};
 
  private:
+  void compute_prefix(const char* first_field_name);
+  void write_member(std::FILE* stream, const FieldEntry& field);
+  void write_field_number(std::FILE* stream, const char* field_name, int number);
+  void write_field_definition(std::FILE* stream, const char* record_name,
+                              const FieldEntry& field);
+
   const Tables& tables_;
   std::FILE* err_;
   char field_macro_[kMacroNameSize] = {};
