@@ -23,6 +23,17 @@ void convert_upper(char* dst, const char* src, int size) {
   dst[size - 1] = '\0';
 }
 
+// The first of the entries in use whose name equals `name` exactly, in the
+// order the statements stood in the ddl file; nullptr when there is none.
+template <typename Entry>
+const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
+                        const char* name) {
+  for (int i = 0; i < count; ++i) {
+    if (std::strcmp(entries[i].*key, name) == 0) return &entries[i];
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Generator::Generator(const Tables& tables, std::FILE* err) : tables_(tables), err_(err) {}
@@ -65,11 +76,10 @@ int Generator::write_field_list(std::FILE* stream, const char* record_name,
 
 int Generator::write_data_file_name(std::FILE* stream, const char* record_name) {
   const DataFileTable& table = tables_.data_files;
-  for (int i = 0; i < table.count; ++i) {
-    if (std::strcmp(table.entries[i].record, record_name) == 0) {
-      std::fputs(table.entries[i].file_name, stream);
-      return 0;
-    }
+  if (const DataFileEntry* entry =
+          find_entry(table.entries, table.count, &DataFileEntry::record, record_name)) {
+    std::fputs(entry->file_name, stream);
+    return 0;
   }
   std::fprintf(err_, "Data file name for record %s missing.\n", record_name);
   return -1;
@@ -77,11 +87,10 @@ int Generator::write_data_file_name(std::FILE* stream, const char* record_name) 
 
 int Generator::write_index_file_name(std::FILE* stream, const char* field_name) {
   const IndexFileTable& table = tables_.index_files;
-  for (int i = 0; i < table.count; ++i) {
-    if (std::strcmp(table.entries[i].key_field, field_name) == 0) {
-      std::fputs(table.entries[i].file_name, stream);
-      return 0;
-    }
+  if (const IndexFileEntry* entry =
+          find_entry(table.entries, table.count, &IndexFileEntry::key_field, field_name)) {
+    std::fputs(entry->file_name, stream);
+    return 0;
   }
   std::fprintf(err_, "Index file name for key %s missing.\n", field_name);
   return -1;
