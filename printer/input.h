@@ -1,0 +1,32 @@
+// The file to print: named on the command line or typed at the prompt.
+#pragma once
+
+#include <cstdio>
+
+#include "printer/limits.h"
+
+namespace margo {
+
+// The open file and the name it was opened by.
+struct InputFile {
+  std::FILE* fp1 = nullptr;
+  const char* name = nullptr;
+  char filename[kFileNameSize] = {};
+};
+
+// Reads one word like scanf("%24s"): white space before it, line ends
+// included, is passed over; it ends before the next white-space character or
+// after kFileNameSize - 1 characters. False when the input ends first.
+bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]);
+
+// Opens `name` for reading in text mode. A directory counts as a file that
+// cannot be opened.
+std::FILE* open_text_file(const char* name);
+
+// Opens the file the first argument names; when there is none or it cannot be
+// opened, asks for a name at the prompt and opens that. False when no file
+// could be opened.
+bool open_input(int argc, char** argv, std::FILE* console_in, std::FILE* console_out,
+                InputFile& input);
+
+}  // namespace margo

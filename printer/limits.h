@@ -1,0 +1,19 @@
+// Sizes of margo's fixed buffers and its exit statuses.
+// A size counts the terminating NUL: a buffer of n bytes holds n - 1 characters.
+#pragma once
+
+namespace margo {
+
+// The file name typed at the prompt: 24 characters and the terminator.
+inline constexpr int kFileNameSize = 25;
+// One piece of the file: 99 characters and the terminator.
+inline constexpr int kLineSize = 100;
+
+// Exit status after "Filename not found, program aborted": the message's length.
+inline constexpr int kNotFoundStatus = 36;
+// Exit status when the printer cannot be opened or the file cannot be read.
+inline constexpr int kFailureStatus = 1;
+// Exit status after a write error on the printer, as from a failing close.
+inline constexpr int kPrinterErrorStatus = 255;
+
+}  // namespace margo

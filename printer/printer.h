@@ -1,0 +1,47 @@
+// The printer layer: where a job goes, and how it is started and finished.
+#pragma once
+
+#include <cstdio>
+
+namespace margo {
+
+enum class DestinationKind {
+  kPath,     // a device or file, opened for writing
+  kCommand,  // a shell command that reads the job on its standard input
+  kSpooler,  // the system's print command, "lp -s"
+};
+
+struct Destination {
+  DestinationKind kind;
+  const char* target;  // the path, the command, or the spooler's program
+};
+
+// Decides from the MARGO_PRINTER setting: "|cmd" is the command cmd, any other
+// non-empty value a path; unset or empty is the spooler (the device "PRN" on
+// Windows).
+Destination choose_destination(const char* setting);
+
+struct Printer {
+  std::FILE* stream = nullptr;
+  const char* name = nullptr;  // the destination's target, for messages
+  long command = 0;            // process id of a print command, 0 for a path
+};
+
+// Opens the destination. Returns 0, or -1 with errno set and nothing started.
+int open_printer(const Destination& destination, Printer& printer);
+
+// How closing went: the close's errno, then how a print command ended.
+struct CloseResult {
+  int error = 0;
+  int exit_status = 0;  // nonzero when the command exited so
+  int signal = 0;       // nonzero when the command was killed by it
+};
+
+// Closes the stream and waits for the print command, if any.
+CloseResult close_printer(Printer& printer);
+
+// Writing into a pipe whose reader has gone must fail with an error rather
+// than end the program. Print commands get the default action back.
+void ignore_broken_pipe();
+
+}  // namespace margo
