@@ -1,0 +1,1 @@
+data file "cust.dat" contains customer;
