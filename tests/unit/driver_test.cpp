@@ -1,0 +1,189 @@
+#include "ddl/driver.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ddl/memory.h"
+#include "ddl/tables.h"
+
+namespace ddl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A stream that collects what is written to it.
+class Capture {
+ public:
+  Capture() : stream_(open_memstream(&text_, &length_)) {}
+  ~Capture() {
+    std::fclose(stream_);
+    std::free(text_);
+  }
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  std::FILE* stream() { return stream_; }
+  std::string text() {
+    std::fflush(stream_);
+    return std::string(text_, length_);
+  }
+
+ private:
+  char* text_ = nullptr;
+  std::size_t length_ = 0;
+  std::FILE* stream_;
+};
+
+Reporter reporter_for(const char* program_name, std::FILE* err) {
+  Reporter reporter{};
+  std::snprintf(reporter.program_name, sizeof reporter.program_name, "%s", program_name);
+  reporter.err = err;
+  return reporter;
+}
+
+TEST(DdlError, FormatsProgramMessageAndLine) {
+  struct Row {
+    long line_number;
+    const char* message;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {4, "syntax error", "skemac: syntax error near line 4.\n"},
+      {12, "Unexpected eof in comment", "skemac: Unexpected eof in comment near line 12.\n"},
+      {0, "", "skemac:  near line 0.\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    Capture err;
+    ddl_error(reporter_for("skemac", err.stream()), row.line_number, row.message);
+    EXPECT_EQ(err.text(), row.expected);
+  }
+}
+
+// Runs the driver in a fresh temporary directory holding an empty schema.ddl.
+class DriverRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/driver_test.XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    directory_ = name;
+    previous_ = fs::current_path();
+    fs::current_path(directory_);
+    std::ofstream("schema.ddl").close();
+  }
+  void TearDown() override {
+    fail_allocation(0);
+    fs::current_path(previous_);
+    fs::remove_all(directory_);
+  }
+
+  struct Result {
+    int status;
+    std::string out;
+    std::string err;
+  };
+
+  static Result run(std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    Capture out;
+    Capture err;
+    int status = run_skemac(int(arguments.size()), argv.data(), out.stream(), err.stream());
+    return {status, out.text(), err.text()};
+  }
+
+ private:
+  fs::path directory_;
+  fs::path previous_;
+};
+
+TEST_F(DriverRun, EachFailedAllocationIsInsufficientMemory) {
+  const char* requests[] = {
+      "the .h name",       "the .i name",          "the guard's working text",
+      "the guard's output", "the data file table", "the index file table",
+      "the field table",
+  };
+  long before = blocks_in_use();
+  for (long nth = 1; nth <= long(std::size(requests)); ++nth) {
+    SCOPED_TRACE(requests[nth - 1]);
+    fail_allocation(nth);
+    Result result = run({"skemac", "schema.ddl"});
+    fail_allocation(0);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "insufficient memory: Cannot allocate memory\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(fs::exists("schema.h"));
+    EXPECT_FALSE(fs::exists("schema.i"));
+    EXPECT_EQ(blocks_in_use(), before);
+  }
+}
+
+TEST_F(DriverRun, EveryAllocationFailingIsInsufficientMemory) {
+  fail_allocation(1, true);
+  Result result = run({"skemac", "schema.ddl"});
+  fail_allocation(0);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "insufficient memory: Cannot allocate memory\n");
+  EXPECT_FALSE(fs::exists("schema.h"));
+}
+
+TEST_F(DriverRun, ACompleteRunKeepsNoStorage) {
+  long before = blocks_in_use();
+  Result result = run({"skemac", "schema.ddl"});
+  EXPECT_EQ(blocks_in_use(), before);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(fs::exists("schema.h"));
+  EXPECT_TRUE(fs::exists("schema.i"));
+}
+
+TEST_F(DriverRun, ProgramNameIsCutAt132Characters) {
+  std::string invocation(200, 'p');
+  std::ofstream("schema.h") << "record r { t_int f; };\n";
+  Result result = run({invocation, "schema.h"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, std::string(132, 'p') + ": schema.h would overwrite the ddl file\n");
+}
+
+// A write to the .h output that failed while the parser ran: the check before
+// the closing lines reports it, and neither output gets its closing line.
+TEST_F(DriverRun, AFailedWriteBeforeTheClosingLinesIsReported) {
+  std::ofstream("unwritable.h").close();
+  std::FILE* ddl_stream = std::fopen("schema.ddl", "r");
+  std::FILE* h_stream = std::fopen("unwritable.h", "r");  // every write fails
+  Capture i_output;
+  Capture err;
+  Tables tables{};
+  ASSERT_EQ(allocate_tables(tables), 0);
+  int result = translate_ddl(ddl_stream, h_stream, i_output.stream(), "SCHEMA", "schema.h", tables,
+                             reporter_for("skemac", err.stream()));
+  release_tables(tables);
+  std::fclose(h_stream);
+  std::fclose(ddl_stream);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(err.text(), "Error writing .h file.\n");
+  EXPECT_EQ(i_output.text(),
+            "#ifndef SCHEMA_I\t/* prevent multiple includes */\n"
+            "#define SCHEMA_I\n\n"
+            "#include <quarn.h>\t/* ansi compatiblity macros */\n"
+            "\n/* ansi headers */\n"
+            "#ifdef AC_HDRS\n"
+            "#include <stddef.h>\n"
+            "#endif\n"
+            "\n/* libray headers */\n"
+            "#include <vorla.h>\n"
+            "\n/* local headers */\n"
+            "#include \"schema.h\"\n\n");
+}
+
+}  // namespace
+}  // namespace ddl
