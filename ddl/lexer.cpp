@@ -1,10 +1,156 @@
 #include "ddl/lexer.h"
 
+#include <cstring>
+
+#include "ddl/convert.h"
+
 namespace ddl {
+
+namespace {
+
+constexpr std::uint16_t kNormalise = SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM;
+constexpr long kMaxNumber = 32767;
+
+struct Keyword {
+  const char* text;
+  int token;
+};
+
+constexpr Keyword kKeywords[] = {
+    {"compound", TOK_COMPOUND}, {"contains", TOK_CONTAINS}, {"data", TOK_DATA},
+    {"file", TOK_FILE},         {"index", TOK_INDEX},       {"key", TOK_KEY},
+    {"record", TOK_RECORD},     {"unique", TOK_UNIQUE},
+};
+
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_word_character(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+
+template <typename Predicate>
+std::size_t run_length(const char* text, Predicate in_run) {
+  std::size_t length = 0;
+  while (in_run(static_cast<unsigned char>(text[length]))) ++length;
+  return length;
+}
+
+}  // namespace
 
 Lexer::Lexer(std::FILE* ddl_stream, const Reporter& reporter)
     : ddl_stream_(ddl_stream), reporter_(reporter) {}
 
-int Lexer::next_token() { return 0; }
+int Lexer::next_token() {
+  // The body of a quoted string is taken before anything else, so it never
+  // comes from a later line.
+  if (quote_state == 1) return take_string_body();
+  for (;;) {
+    while (line_buffer[0] == '\0') {
+      Read read = read_line();
+      if (read == Read::kEndOfFile) return 0;
+      if (read == Read::kFailed) return -1;
+    }
+    if (std::strncmp(line_buffer, "/*", 2) != 0) break;
+    if (skip_comment() < 0) return -1;
+    // A comment that does not end its line is followed by an ordinary token,
+    // even when that token is the "/" of a second comment.
+    if (line_buffer[0] != '\0') break;
+  }
+  unsigned char first = static_cast<unsigned char>(line_buffer[0]);
+  if (is_letter(first)) return take_word();
+  if (is_digit(first)) return take_number();
+  return take_character();
+}
+
+// Reads the next line, at most kLineSize - 1 characters, and normalises it:
+// control characters out, tabs to blanks, blanks trimmed and squeezed.
+Lexer::Read Lexer::read_line() {
+  if (read_failed_) return Read::kFailed;
+  ++line_number;
+  if (std::fgets(line_buffer, kLineSize, ddl_stream_) == nullptr) {
+    line_buffer[0] = '\0';
+    if (!std::ferror(ddl_stream_)) return Read::kEndOfFile;
+    read_failed_ = true;
+    report_system_error(reporter_, "reading ddl file");
+    return Read::kFailed;
+  }
+  convert_string(line_buffer, line_buffer, kNormalise, kLineSize);
+  return Read::kLine;
+}
+
+// Passes over the comment at the start of the buffer, over as many lines as it
+// takes; the search starts at the opening "/", so "/*/" is a whole comment.
+int Lexer::skip_comment() {
+  const char* end;
+  while ((end = std::strstr(line_buffer, "*/")) == nullptr) {
+    Read read = read_line();
+    if (read == Read::kEndOfFile) return lexical_error("Unexpected eof in comment");
+    if (read == Read::kFailed) return -1;
+  }
+  consume(std::size_t(end - line_buffer) + 2, SC_LTRIM);
+  return 0;
+}
+
+// The body of a quoted string: the rest of the line up to its next '"'.
+int Lexer::take_string_body() {
+  std::size_t length = std::strcspn(line_buffer, "\"");
+  if (length > std::size_t(kMaxStringLength)) return lexical_error("String too long");
+  std::memcpy(token_value.text, line_buffer, length);
+  token_value.text[length] = '\0';
+  consume(length, SC_LTRIM);
+  quote_state = 2;
+  return TOK_IDENT;
+}
+
+// A keyword or an identifier: letters, digits and underscores behind a letter.
+int Lexer::take_word() {
+  std::size_t length = run_length(line_buffer, is_word_character);
+  if (length > std::size_t(kMaxWordLength)) return lexical_error("Identifier too long");
+  char word[kWordSize];
+  std::memcpy(word, line_buffer, length);
+  word[length] = '\0';
+  consume(length, SC_LTRIM);
+  for (const Keyword& keyword : kKeywords) {
+    if (std::strcmp(word, keyword.text) == 0) return keyword.token;
+  }
+  std::memcpy(token_value.text, word, length + 1);
+  return TOK_IDENT;
+}
+
+// A decimal number from 0 to 32767.
+int Lexer::take_number() {
+  std::size_t length = run_length(line_buffer, is_digit);
+  if (length > std::size_t(kMaxWordLength)) return lexical_error("Number too large");
+  long value = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    value = value * 10 + (line_buffer[i] - '0');
+    if (value > kMaxNumber) return lexical_error("Number too large");
+  }
+  consume(length, SC_LTRIM);
+  token_value.number = static_cast<std::int16_t>(value);
+  return TOK_NUMBER;
+}
+
+// One character, returned as its unsigned code. The blanks behind an opening
+// quote stay: they belong to the string's body.
+int Lexer::take_character() {
+  unsigned char c = static_cast<unsigned char>(line_buffer[0]);
+  if (c == '"' && quote_state == 0) {
+    quote_state = 1;
+    consume(1, 0);
+    return c;
+  }
+  if (c == '"' && quote_state == 2) quote_state = 0;
+  consume(1, SC_LTRIM);
+  return c;
+}
+
+// Moves the unread rest of the line behind `length` characters to the front.
+void Lexer::consume(std::size_t length, std::uint16_t flags) {
+  convert_string(line_buffer, line_buffer + length, flags, kLineSize);
+}
+
+int Lexer::lexical_error(const char* message) {
+  ddl_error(reporter_, line_number, message);
+  return -1;
+}
 
 }  // namespace ddl

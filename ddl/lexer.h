@@ -42,8 +42,20 @@ class Lexer {
   TokenValue token_value = {};
 
  private:
+  enum class Read { kLine, kEndOfFile, kFailed };
+
+  Read read_line();
+  int skip_comment();
+  int take_string_body();
+  int take_word();
+  int take_number();
+  int take_character();
+  void consume(std::size_t length, std::uint16_t flags);
+  int lexical_error(const char* message);
+
   std::FILE* ddl_stream_;
   const Reporter& reporter_;
+  bool read_failed_ = false;  // a failed read is reported once and never retried
 };
 
 }  // namespace ddl

@@ -1,0 +1,323 @@
+#include "ddl/lexer.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ddl {
+namespace {
+
+const char* keyword_name(int token) {
+  switch (token) {
+    case TOK_COMPOUND: return "compound";
+    case TOK_CONTAINS: return "contains";
+    case TOK_DATA: return "data";
+    case TOK_FILE: return "file";
+    case TOK_INDEX: return "index";
+    case TOK_KEY: return "key";
+    case TOK_RECORD: return "record";
+    case TOK_UNIQUE: return "unique";
+    default: return nullptr;
+  }
+}
+
+// A token as the tables below write it: "ident[emp.dat]", "number 2",
+// "char 34", a keyword's own word, "end" or "error".
+std::string describe(int token, const Lexer& lexer) {
+  if (token == 0) return "end";
+  if (token < 0) return "error " + std::to_string(token);
+  if (token == TOK_IDENT) return "ident[" + std::string(lexer.token_value.text) + "]";
+  if (token == TOK_NUMBER) return "number " + std::to_string(lexer.token_value.number);
+  if (const char* name = keyword_name(token)) return name;
+  return "char " + std::to_string(token);
+}
+
+// A lexer over an in-memory text, or over a stream a test made, reporting
+// into an in-memory error stream.
+class LexerUnderTest {
+ public:
+  explicit LexerUnderTest(std::string text) : text_(std::move(text)) {
+    start(fmemopen(text_.data(), text_.size(), "r"));
+  }
+
+  // The stream is closed at the end of the test.
+  explicit LexerUnderTest(std::FILE* stream) { start(stream); }
+
+  ~LexerUnderTest() {
+    lexer_.reset();
+    std::fclose(stream_);
+    std::fclose(reporter_.err);
+    std::free(err_text_);
+  }
+
+  Lexer& lexer() { return *lexer_; }
+
+  std::string next() { return describe(lexer_->next_token(), *lexer_); }
+
+  // Every token up to and including the end of input or the first error.
+  std::vector<std::string> all_tokens() {
+    std::vector<std::string> tokens;
+    for (;;) {
+      int token = lexer_->next_token();
+      tokens.push_back(describe(token, *lexer_));
+      if (token <= 0) return tokens;
+    }
+  }
+
+  // The same, each token behind the line number in force when it came.
+  std::vector<std::string> all_tokens_with_lines() {
+    std::vector<std::string> tokens;
+    for (;;) {
+      int token = lexer_->next_token();
+      tokens.push_back(std::to_string(lexer_->line_number) + " " + describe(token, *lexer_));
+      if (token <= 0) return tokens;
+    }
+  }
+
+  std::string errors() {
+    std::fflush(reporter_.err);
+    return std::string(err_text_, err_length_);
+  }
+
+ private:
+  void start(std::FILE* stream) {
+    stream_ = stream;
+    std::strcpy(reporter_.program_name, "skemac");
+    reporter_.err = open_memstream(&err_text_, &err_length_);
+    lexer_ = std::make_unique<Lexer>(stream_, reporter_);
+  }
+
+  std::string text_;
+  std::FILE* stream_ = nullptr;
+  Reporter reporter_ = {};
+  char* err_text_ = nullptr;
+  std::size_t err_length_ = 0;
+  std::unique_ptr<Lexer> lexer_;
+};
+
+using Tokens = std::vector<std::string>;
+
+TEST(Lexer, WorkedExampleGivesItsTokensValuesAndLines) {
+  LexerUnderTest input(
+      "/* employees */\n"
+      "data file \"emp.dat\" contains employee;\n"
+      "\n"
+      "record employee {\n"
+      "\tunique key t_int\tempno;\n"
+      "\tt_string name[NAMELEN];\t/* full name */\n"
+      "\tmoney : money_t pay[2];\n"
+      "};\n");
+  EXPECT_EQ(input.all_tokens_with_lines(),
+            (Tokens{"2 data", "2 file", "2 char 34", "2 ident[emp.dat]", "2 char 34",
+                    "2 contains", "2 ident[employee]", "2 char 59",
+                    "4 record", "4 ident[employee]", "4 char 123",
+                    "5 unique", "5 key", "5 ident[t_int]", "5 ident[empno]", "5 char 59",
+                    "6 ident[t_string]", "6 ident[name]", "6 char 91", "6 ident[NAMELEN]",
+                    "6 char 93", "6 char 59",
+                    "7 ident[money]", "7 char 58", "7 ident[money_t]", "7 ident[pay]",
+                    "7 char 91", "7 number 2", "7 char 93", "7 char 59",
+                    "8 char 125", "8 char 59",
+                    "9 end"}));
+  EXPECT_EQ(input.errors(), "");
+}
+
+struct TokenCase {
+  const char* name;
+  std::string text;
+  Tokens tokens;
+};
+
+TEST(Lexer, CutsTokensAsTheLanguageSays) {
+  const std::string ident44(44, 'a');
+  const TokenCase cases[] = {
+      {"empty file", "", {"end"}},
+      {"all keywords", "compound contains data file index key record unique",
+       {"compound", "contains", "data", "file", "index", "key", "record", "unique", "end"}},
+      {"keywords match whole words in their case", "Data data datafile DATA",
+       {"ident[Data]", "data", "ident[datafile]", "ident[DATA]", "end"}},
+      {"a word begins with a letter", "_x x_1 a1_b2",
+       {"char 95", "ident[x]", "ident[x_1]", "ident[a1_b2]", "end"}},
+      {"44-character identifier", ident44, {"ident[" + ident44 + "]", "end"}},
+      {"number then word, sign apart", "12ab -5", {"number 12", "ident[ab]", "char 45", "number 5", "end"}},
+      {"largest number", "32767 0 007", {"number 32767", "number 0", "number 7", "end"}},
+      {"44 digits with a small value", std::string(43, '0') + "9", {"number 9", "end"}},
+      {"no blank needed between tokens", "t_string name[20];",
+       {"ident[t_string]", "ident[name]", "char 91", "number 20", "char 93", "char 59", "end"}},
+      {"empty string body", "\"\"", {"char 34", "ident[]", "char 34", "end"}},
+      {"blanks in a body are squeezed but kept at its ends", "\"  a \t\tb  \" x",
+       {"char 34", "ident[ a b ]", "char 34", "ident[x]", "end"}},
+      {"60-character body", "\"" + std::string(60, 'q') + "\"",
+       {"char 34", "ident[" + std::string(60, 'q') + "]", "char 34", "end"}},
+      {"comment opener inside a string", "\"/* x */\";",
+       {"char 34", "ident[/* x */]", "char 34", "char 59", "end"}},
+      {"quote at the end of a line", "a \"\nb \"\n",
+       {"ident[a]", "char 34", "ident[]", "ident[b]", "char 34", "end"}},
+      {"slash-star-slash is a whole comment", "/*/ word", {"ident[word]", "end"}},
+      {"second comment on a line is not one", "/* a */ /* b */",
+       {"char 47", "char 42", "ident[b]", "char 42", "char 47", "end"}},
+      {"comment between two words", "x/* c */y", {"ident[x]", "ident[y]", "end"}},
+      {"comment over three lines", "a /*\n b\n c */ d", {"ident[a]", "ident[d]", "end"}},
+      {"last line without a line end", "a\nb", {"ident[a]", "ident[b]", "end"}},
+      {"CRLF line ends", "data\r\n\r\n\"x y\"\r\n;", {"data", "char 34", "ident[x y]", "char 34", "char 59", "end"}},
+      {"bytes above 127 are single characters", "\xC8x ab\x80",
+       {"char 200", "ident[x]", "ident[ab]", "char 128", "end"}},
+      {"other control characters vanish", "a\x01\x7f b\x1b", {"ident[a]", "ident[b]", "end"}},
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LexerUnderTest input(c.text);
+    EXPECT_EQ(input.all_tokens(), c.tokens);
+    EXPECT_EQ(input.errors(), "");
+  }
+}
+
+TEST(Lexer, CountsEveryReadAsALine) {
+  const TokenCase cases[] = {
+      {"blank lines and comments only", "\n \t \n/* x */\n/*\n*/\n", {"6 end"}},
+      // 253 blanks and abcd fill the first read of 257 characters; efg and 40
+      // blanks, 43 characters, come in the second.
+      {"300-character line in two pieces", std::string(253, ' ') + "abcdefg" + std::string(40, ' ') + "\n",
+       {"1 ident[abcd]", "2 ident[efg]", "3 end"}},
+      {"quoted string does not span lines", "\"a\nb\"",
+       {"1 char 34", "1 ident[a]", "2 ident[b]", "2 char 34", "3 end"}},
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LexerUnderTest input(c.text);
+    EXPECT_EQ(input.all_tokens_with_lines(), c.tokens);
+    EXPECT_EQ(input.errors(), "");
+  }
+}
+
+struct ErrorCase {
+  const char* name;
+  std::string text;
+  Tokens tokens;        // up to and including the error
+  std::string message;  // everything written on the error stream
+  std::string rest;     // line_buffer after the error: nothing consumed
+  int quote_state;
+};
+
+TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
+  const std::string word45(45, 'w');
+  const std::string body61(61, 'q');
+  const ErrorCase cases[] = {
+      {"45-character identifier", "x " + word45 + ";", {"ident[x]", "error -1"},
+       "skemac: Identifier too long near line 1.\n", word45 + ";", 0},
+      {"45 digits", std::string(44, '0') + "1", {"error -1"},
+       "skemac: Number too large near line 1.\n", std::string(44, '0') + "1", 0},
+      {"32768", "\n32768]", {"error -1"}, "skemac: Number too large near line 2.\n", "32768]", 0},
+      {"40000", "40000", {"error -1"}, "skemac: Number too large near line 1.\n", "40000", 0},
+      {"65536", "65536", {"error -1"}, "skemac: Number too large near line 1.\n", "65536", 0},
+      {"61-character body", "\"" + body61 + "\"", {"char 34", "error -1"},
+       "skemac: String too long near line 1.\n", body61 + "\"", 1},
+      {"61-character body without a closing quote", "\"" + body61, {"char 34", "error -1"},
+       "skemac: String too long near line 1.\n", body61, 1},
+      {"comment never closed in a five-line file", "a\nb\n/* c\nd\ne\n",
+       {"ident[a]", "ident[b]", "error -1"}, "skemac: Unexpected eof in comment near line 6.\n", "", 0},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LexerUnderTest input(c.text);
+    EXPECT_EQ(input.all_tokens(), c.tokens);
+    EXPECT_EQ(input.errors(), c.message);
+    EXPECT_EQ(std::string(input.lexer().line_buffer), c.rest);
+    EXPECT_EQ(input.lexer().quote_state, c.quote_state);
+  }
+}
+
+// A stream that yields its text and then fails every read with EIO.
+struct FailingSource {
+  std::string text;
+  std::size_t offset = 0;
+  int failed_reads = 0;
+};
+
+ssize_t read_then_fail(void* cookie, char* buffer, size_t size) {
+  auto* source = static_cast<FailingSource*>(cookie);
+  if (source->offset == source->text.size()) {
+    ++source->failed_reads;
+    errno = EIO;
+    return -1;
+  }
+  size_t count = std::min(size, source->text.size() - source->offset);
+  std::memcpy(buffer, source->text.data() + source->offset, count);
+  source->offset += count;
+  return ssize_t(count);
+}
+
+std::FILE* open_failing(FailingSource* source) {
+  cookie_io_functions_t functions = {};
+  functions.read = read_then_fail;
+  return fopencookie(source, "r", functions);
+}
+
+TEST(Lexer, ReportsAFailedReadOnceAndNeverRetriesIt) {
+  const TokenCase cases[] = {
+      {"between tokens", "data\n", {"data", "error -1"}},
+      {"inside a comment", "/* open\n", {"error -1"}},
+  };
+  for (const TokenCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FailingSource source{c.text};
+    LexerUnderTest input(open_failing(&source));
+    EXPECT_EQ(input.all_tokens(), c.tokens);
+    int reads = source.failed_reads;
+    EXPECT_EQ(input.next(), "error -1");
+    EXPECT_EQ(input.next(), "error -1");
+    EXPECT_EQ(source.failed_reads, reads);
+    EXPECT_EQ(input.errors(), "reading ddl file: Input/output error\n");
+  }
+}
+
+// Runs `work` on a thread with a small stack, so that passing over comments by
+// nested calls rather than by a loop would overflow it.
+template <typename Work>
+void run_on_small_stack(Work& work) {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  auto start = [](void* argument) -> void* {
+    (*static_cast<Work*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, start, &work), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+TEST(Lexer, PassesOverAHundredThousandCommentLinesAndCountsThem) {
+  const std::string word45(45, 'w');
+  std::string comment_lines;
+  for (int i = 0; i < 100000; ++i) comment_lines += "/* c */\n";
+  std::string open_comment = "/*\n";
+  for (int i = 1; i < 100000; ++i) open_comment += "c\n";
+  const ErrorCase cases[] = {
+      {"consecutive comments, then an error", comment_lines + word45 + "\n", {"error -1"},
+       "skemac: Identifier too long near line 100001.\n", word45, 0},
+      {"one comment that never ends", open_comment, {"error -1"},
+       "skemac: Unexpected eof in comment near line 100001.\n", "", 0},
+  };
+  for (const ErrorCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LexerUnderTest input(c.text);
+    Tokens tokens;
+    auto lex = [&] { tokens = input.all_tokens(); };
+    run_on_small_stack(lex);
+    EXPECT_EQ(tokens, c.tokens);
+    EXPECT_EQ(input.errors(), c.message);
+    EXPECT_EQ(std::string(input.lexer().line_buffer), c.rest);
+  }
+}
+
+}  // namespace
+}  // namespace ddl
