@@ -1,0 +1,518 @@
+#include "ddl/parser.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ddl {
+namespace {
+
+// A ddl stream over a text that hands out one line per read, so that each
+// read of the analyser is one call here. `on_read` sees the number of each
+// read (1 for the first line) before the read is served, that is, what the
+// parser has done before it asked for a token on that line.
+class LineSource {
+ public:
+  explicit LineSource(std::string text, bool fail_at_end = false)
+      : text_(std::move(text)), fail_at_end_(fail_at_end) {}
+
+  std::FILE* open() {
+    cookie_io_functions_t functions{};
+    functions.read = &LineSource::read;
+    return fopencookie(this, "r", functions);
+  }
+
+  std::function<void(int)> on_read;
+
+ private:
+  static ssize_t read(void* cookie, char* buffer, std::size_t size) {
+    auto* source = static_cast<LineSource*>(cookie);
+    if (source->on_read) source->on_read(++source->reads_);
+    std::string& text = source->text_;
+    if (source->position_ == text.size()) {
+      if (!source->fail_at_end_) return 0;
+      errno = EIO;
+      return -1;
+    }
+    std::size_t end = text.find('\n', source->position_);
+    std::size_t length = (end == std::string::npos ? text.size() : end + 1) - source->position_;
+    if (length > size) length = size;
+    std::memcpy(buffer, text.data() + source->position_, length);
+    source->position_ += length;
+    return ssize_t(length);
+  }
+
+  std::string text_;
+  bool fail_at_end_;
+  std::size_t position_ = 0;
+  int reads_ = 0;
+};
+
+// An output stream in memory.
+class MemoryStream {
+ public:
+  MemoryStream() : stream_(open_memstream(&text_, &size_)) {}
+  ~MemoryStream() {
+    std::fclose(stream_);
+    std::free(text_);
+  }
+  std::FILE* get() const { return stream_; }
+  std::string text() {
+    std::fflush(stream_);
+    return std::string(text_, size_);
+  }
+
+ private:
+  char* text_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* stream_;
+};
+
+// One parse over in-memory streams, with tables, analyser and generator as
+// the driver would give it. The field table has one guard entry behind its
+// 60, filled with a pattern no store of the parser may touch.
+class ParseRun {
+ public:
+  explicit ParseRun(LineSource& source)
+      : ddl_(source.open()),
+        data_files_(kMaxDataFiles),
+        index_files_(kMaxIndexFiles),
+        fields_(kMaxFields + 1),
+        tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
+        reporter_(make_reporter(err_.get())),
+        lexer_(ddl_, reporter_),
+        generator_(tables_, err_.get()),
+        parser(lexer_, tables_, generator_, h_.get(), i_.get(), reporter_) {
+    std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
+  }
+  ~ParseRun() { std::fclose(ddl_); }
+
+  int parse() { return parser.parse_ddl(); }
+  std::string h_text() { return h_.text(); }
+  std::string i_text() { return i_.text(); }
+  std::string errors() { return err_.text(); }
+  Tables& tables() { return tables_; }
+  const FieldEntry& field(int index) const { return fields_[std::size_t(index)]; }
+
+  bool guard_entry_untouched() const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&fields_[kMaxFields]);
+    for (std::size_t k = 0; k < sizeof(FieldEntry); ++k) {
+      if (bytes[k] != kGuardByte) return false;
+    }
+    return true;
+  }
+
+ private:
+  static constexpr unsigned char kGuardByte = 0xA5;
+
+  static Reporter make_reporter(std::FILE* err) {
+    Reporter reporter{};
+    std::strcpy(reporter.program_name, "skemac");
+    reporter.err = err;
+    return reporter;
+  }
+
+  std::FILE* ddl_;
+  MemoryStream h_, i_, err_;
+  std::vector<DataFileEntry> data_files_;
+  std::vector<IndexFileEntry> index_files_;
+  std::vector<FieldEntry> fields_;
+  Tables tables_;
+  Reporter reporter_;
+  Lexer lexer_;
+  Generator generator_;
+
+ public:
+  Parser parser;
+};
+
+struct Outcome {
+  int result;
+  std::string errors;
+};
+
+Outcome parse_text(const std::string& text) {
+  LineSource source(text);
+  ParseRun run(source);
+  int result = run.parse();
+  return {result, run.errors()};
+}
+
+std::string word(int length) { return std::string(std::size_t(length), 'w'); }
+
+TEST(ParserLanguage, ResultsAndMessages) {
+  const std::string long_word = word(45);
+  const std::string long_body(61, 'b');
+  struct Case {
+    const char* label;
+    std::string text;
+    int result;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"empty file", "", 0, ""},
+      {"comments only", "/* a */\n\n/* b\nc */\n", 0, ""},
+      {"one of each statement",
+       "data file \"r.dat\" contains r;\nindex file \"a.ndx\" contains a;\n"
+       "record r { key t_int a; };\n",
+       0, ""},
+      {"statements without blanks between", "data file\"r.dat\"contains r;record r{t_int a;};\n",
+       0, ""},
+      {"empty file name", "data file \"\" contains r;\n", 0, ""},
+      {"compound as quoted text", "data file \"compound\" contains r;\n", 0, ""},
+      {"all four field forms",
+       "data file \"r.dat\" contains r;\nrecord r { t_int a[2]; t_int b; m : m_t c[N]; m : m_t d; };\n",
+       0, ""},
+      {"two records", "data file \"r.dat\" contains r;\nrecord r { t_int a; };\nrecord r { t_int b; };\n",
+       0, ""},
+      {"a lone semicolon", ";\n", 1, "skemac: syntax error near line 1.\n"},
+      {"semicolon after a statement", "data file \"a\" contains r;\n;\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"identifier after a statement", "data file \"a\" contains r;\nt_int a;\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"identifier first", "employee\n", 1, "skemac: syntax error near line 1.\n"},
+      {"compound first", "compound\n", 1, "skemac: syntax error near line 1.\n"},
+      {"compound as record name", "record compound { t_int a; };\n", 1,
+       "skemac: syntax error near line 1.\n"},
+      {"compound as type", "record r {\ncompound a;\n};\n", 1, "skemac: syntax error near line 2.\n"},
+      {"compound after contains", "data file \"a\" contains\ncompound;\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"byte above 127 between statements", "data file \"a\" contains r;\n\xff\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"byte above 127 in a field", "record r {\nt_int caf\xe9;\n};\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"data without file", "data \"a\" contains r;\n", 1, "skemac: syntax error near line 1.\n"},
+      {"unquoted file name", "index file a contains k;\n", 1, "skemac: syntax error near line 1.\n"},
+      {"statement cut off", "index file \"a\" contains k", 1, "skemac: syntax error near line 2.\n"},
+      {"record without name", "record { t_int a; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"empty record", "record r {\n};\n", 1, "skemac: syntax error near line 2.\n"},
+      {"record without final semicolon", "record r { t_int a; }\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"unique without key", "record r {\nunique\nt_int a;\n};\n", 1,
+       "skemac: syntax error near line 3.\n"},
+      {"key before unique", "record r {\nkey\nunique t_int a;\n};\n", 1,
+       "skemac: syntax error near line 3.\n"},
+      {"key twice", "record r { key key t_int a; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"field without name", "record r { t_int; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"two field names", "record r { t_int a b; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"two C types", "record r { m : m_t n_t a; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"empty dimension", "record r { t_int a[]; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"two dimensions", "record r { t_int a[1][2]; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"dimension not closed", "record r {\nt_int a[4;\n};\n", 1,
+       "skemac: syntax error near line 2.\n"},
+      {"undefined type", "record r {\nt_foo x;\n};\n", -1,
+       "skemac: Undefined data type near line 2.\n"},
+      {"types compare in case", "record r { T_INT x; };\n", -1,
+       "skemac: Undefined data type near line 1.\n"},
+      {"predefined type with a C type", "record r {\nt_int : int\nx;\n};\n", -1,
+       "skemac: Predefined data type near line 3.\n"},
+      {"long word between statements",
+       "data file \"a\" contains r;\n" + long_word + " file \"b\" contains s;\n", 1,
+       "skemac: Identifier too long near line 2.\n"},
+      {"long word in a statement", "record r {\nt_int " + long_word + ";\n};\n", 1,
+       "skemac: Identifier too long near line 2.\n"},
+      {"44 letters are a word", "record r { t_int " + word(44) + "; };\n", 0,
+       "Data file name for record r missing.\n"},
+      {"number too large", "record r {\nt_int a[40000];\n};\n", 1,
+       "skemac: Number too large near line 2.\n"},
+      {"string too long", "data file \"" + long_body + "\" contains r;\n", 1,
+       "skemac: String too long near line 1.\n"},
+      {"comment never closed in a statement", "record r {\nt_int a; /* open\n};\n", 1,
+       "skemac: Unexpected eof in comment near line 4.\n"},
+      {"comment never closed after a statement", "data file \"a\" contains r;\n/* open\n", 1,
+       "skemac: Unexpected eof in comment near line 3.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Outcome outcome = parse_text(c.text);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
+// What the parser has stored and written at one read of the ddl stream.
+struct Snapshot {
+  int data_files = -1;
+  int index_files = -1;
+  int fields = -1;
+  FieldEntry entries[3] = {};
+  std::string h_text;
+};
+
+// Runs the parse of `text`, taking a snapshot at every read of a line.
+class TimedParse {
+ public:
+  explicit TimedParse(const std::string& text, bool fail_at_end = false)
+      : source_(text, fail_at_end), run(source_) {
+    source_.on_read = [this](int read) {
+      Snapshot& snapshot = snapshots[read];
+      Tables& tables = run.tables();
+      snapshot.data_files = tables.data_files.count;
+      snapshot.index_files = tables.index_files.count;
+      snapshot.fields = tables.fields.count;
+      for (int k = 0; k < 3; ++k) snapshot.entries[k] = run.field(k);
+      snapshot.h_text = run.h_text();
+    };
+  }
+
+ private:
+  LineSource source_;
+
+ public:
+  ParseRun run;
+  std::map<int, Snapshot> snapshots;
+};
+
+TEST(ParserTiming, StatementActionsRunBeforeTheNextLineIsRead) {
+  TimedParse parse(
+      "data file \"emp.dat\" contains employee;\n"
+      "index file \"empno.ndx\" contains empno;\n"
+      "record employee {\n"
+      "unique key t_int empno;\n"
+      "t_string name[30];\n"
+      "money : money_t pay;\n"
+      "};\n");
+  ASSERT_EQ(parse.run.parse(), 0);
+  EXPECT_EQ(parse.run.errors(), "");
+  auto& at = parse.snapshots;
+  ASSERT_EQ(at.size(), 8u);
+
+  EXPECT_EQ(at[2].data_files, 1);
+  EXPECT_EQ(at[2].index_files, 0);
+  EXPECT_EQ(at[3].index_files, 1);
+  EXPECT_STREQ(parse.run.tables().data_files.entries[0].file_name, "emp.dat");
+  EXPECT_STREQ(parse.run.tables().data_files.entries[0].record, "employee");
+  EXPECT_STREQ(parse.run.tables().index_files.entries[0].file_name, "empno.ndx");
+  EXPECT_STREQ(parse.run.tables().index_files.entries[0].key_field, "empno");
+
+  EXPECT_EQ(at[5].fields, 1);
+  EXPECT_STREQ(at[5].entries[0].type_name, "t_int");
+  EXPECT_STREQ(at[5].entries[0].c_type, "");
+  EXPECT_STREQ(at[5].entries[0].name, "empno");
+  EXPECT_STREQ(at[5].entries[0].dimension, "");
+  EXPECT_EQ(at[5].entries[0].flags, 3);
+  EXPECT_EQ(at[6].fields, 2);
+  EXPECT_STREQ(at[6].entries[1].dimension, "30");
+  EXPECT_EQ(at[6].entries[1].flags, 0);
+  EXPECT_EQ(at[7].fields, 3);
+  EXPECT_STREQ(at[7].entries[2].type_name, "money");
+  EXPECT_STREQ(at[7].entries[2].c_type, "money_t");
+  EXPECT_STREQ(at[7].entries[2].name, "pay");
+
+  // Nothing of the record is written before its final ";", all of it before
+  // the read behind it.
+  EXPECT_EQ(at[7].h_text, "");
+  EXPECT_EQ(at[8].fields, 0);
+  EXPECT_NE(at[8].h_text, "");
+  EXPECT_EQ(at[8].h_text, parse.run.h_text());
+  EXPECT_STREQ(parse.run.parser.record_name, "employee");
+  EXPECT_STREQ(parse.run.parser.record_name_upper, "EMPLOYEE");
+}
+
+TEST(ParserTiming, EmptyKeyAttributeIsStoredOnceTheTypeNameIsRead) {
+  TimedParse parse(
+      "record a {\nunique key t_int a;\n};\n"
+      "record b {\n"
+      "t_int b;\n"
+      "};\n");
+  ASSERT_EQ(parse.run.parse(), 0);
+  auto& at = parse.snapshots;
+  EXPECT_EQ(at[5].fields, 0);
+  EXPECT_EQ(at[5].entries[0].flags, 3) << "flags of record a's field before t_int is read";
+  EXPECT_EQ(at[6].entries[0].flags, 0);
+}
+
+TEST(ParserTiming, KeyFlagsAndDimensionsAreStoredRightAfterTheirTokens) {
+  TimedParse parse(
+      "record r {\n"
+      "key\n"           // 2
+      "t_int a;\n"      // 3
+      "unique\n"        // 4
+      "key\n"           // 5
+      "t_int b[\n"      // 6
+      "12\n"            // 7
+      "];\n"            // 8
+      "t_int c[\n"      // 9
+      "LEN\n"           // 10
+      "];\n"            // 11
+      "};\n");
+  ASSERT_EQ(parse.run.parse(), 0);
+  auto& at = parse.snapshots;
+  EXPECT_EQ(at[3].entries[0].flags, 1);
+  EXPECT_EQ(at[6].entries[1].flags, 3);
+  EXPECT_STREQ(at[8].entries[1].dimension, "12");
+  EXPECT_STREQ(at[11].entries[2].dimension, "LEN");
+  EXPECT_EQ(at[11].fields, 2);
+}
+
+TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
+  LineSource source("record r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
+  ParseRun run(source);
+  ASSERT_EQ(run.parse(), 0);
+  EXPECT_STREQ(run.field(0).dimension, "7");
+  EXPECT_STREQ(run.field(1).dimension, "0");
+  EXPECT_STREQ(run.field(2).dimension, "32767");
+}
+
+// A record followed by a failure the analyser reports: the parse fails with
+// the analyser's message alone, and the record's sections are those an
+// accepted file of the record alone gives.
+TEST(ParserTiming, ErrorsBehindARecordLeaveItsSectionsWritten) {
+  const std::string record = "data file \"r.dat\" contains r;\nrecord r {\nkey t_int a[4];\n};\n";
+  LineSource clean_source(record);
+  ParseRun clean(clean_source);
+  ASSERT_EQ(clean.parse(), 0);
+  ASSERT_EQ(clean.errors(), "Index file name for key a missing.\n");
+
+  struct Case {
+    const char* label;
+    std::string rest;
+    bool fail_at_end;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"identifier too long", word(45) + "\n", false, "skemac: Identifier too long near line 5.\n"},
+      {"comment never closed", "/* open\n", false,
+       "skemac: Unexpected eof in comment near line 6.\n"},
+      {"failing read", "", true, "reading ddl file: Input/output error\n"},
+      {"syntax error", "compound\n", false, "skemac: syntax error near line 5.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    LineSource source(record + c.rest, c.fail_at_end);
+    ParseRun run(source);
+    EXPECT_EQ(run.parse(), 1);
+    EXPECT_EQ(run.errors(), "Index file name for key a missing.\n" + c.errors);
+    EXPECT_EQ(run.h_text(), clean.h_text());
+    EXPECT_EQ(run.i_text(), clean.i_text());
+  }
+}
+
+std::string fields_text(int count) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += "t_int f" + std::to_string(k) + ";\n";
+  return text;
+}
+
+TEST(ParserFieldTable, SixtyFirstFieldIsStoredNowhere) {
+  const char* sixty_first[] = {
+      "unique key t_int f60[7];\n",
+      "key t_foo f60[LEN];\n",
+      "t_int : int f60;\n",
+  };
+  for (const char* field : sixty_first) {
+    SCOPED_TRACE(field);
+    LineSource source("record r {\n" + fields_text(60) + field + "};\n");
+    ParseRun run(source);
+    EXPECT_EQ(run.parse(), -1);
+    EXPECT_EQ(run.errors(), "skemac: Too many fields in record near line 62.\n");
+    EXPECT_EQ(run.tables().fields.count, 60);
+    EXPECT_TRUE(run.guard_entry_untouched());
+    EXPECT_STREQ(run.field(59).name, "f59");
+    EXPECT_STREQ(run.field(59).dimension, "");
+    EXPECT_EQ(run.field(59).flags, 0);
+    EXPECT_EQ(run.h_text(), "");
+  }
+}
+
+TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
+  LineSource source("data file \"r.dat\" contains r;\nrecord r {\n" + fields_text(60) +
+                    "};\nrecord r {\n" + fields_text(60) + "};\n");
+  ParseRun run(source);
+  EXPECT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.errors(), "");
+  EXPECT_EQ(run.tables().fields.count, 0);
+  EXPECT_TRUE(run.guard_entry_untouched());
+}
+
+TEST(ParserFieldTable, LaterRecordOverwritesOnlyItsOwnEntries) {
+  LineSource source(
+      "data file \"r.dat\" contains r;\n"
+      "record first { t_int a; t_int b; t_int c; key t_long d[4]; m : m_t e[LEN]; };\n"
+      "record second { t_char x; t_char y; t_char z; };\n");
+  ParseRun run(source);
+  ASSERT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.tables().fields.count, 0);
+  const char* names[] = {"x", "y", "z", "d", "e"};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_STREQ(run.field(k).name, names[k]);
+  }
+  EXPECT_STREQ(run.field(3).type_name, "t_long");
+  EXPECT_STREQ(run.field(3).dimension, "4");
+  EXPECT_EQ(run.field(3).flags, 1);
+  EXPECT_STREQ(run.field(4).type_name, "m");
+  EXPECT_STREQ(run.field(4).c_type, "m_t");
+  EXPECT_STREQ(run.field(4).dimension, "LEN");
+  EXPECT_STREQ(run.parser.record_name, "second");
+  EXPECT_STREQ(run.parser.record_name_upper, "SECOND");
+}
+
+TEST(ParserFileTables, LimitsOfFiftyAndOneHundred) {
+  struct Case {
+    const char* label;
+    const char* statement;
+    int count;
+    int result;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"50 data files", "data file \"d\" contains r;\n", 50, 0, ""},
+      {"51 data files", "data file \"d\" contains r;\n", 51, -1,
+       "skemac: Too many data files near line 51.\n"},
+      {"100 index files", "index file \"k\" contains k;\n", 100, 0, ""},
+      {"101 index files", "index file \"k\" contains k;\n", 101, -1,
+       "skemac: Too many index files near line 101.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string text;
+    for (int k = 0; k < c.count; ++k) text += c.statement;
+    LineSource source(text);
+    ParseRun run(source);
+    EXPECT_EQ(run.parse(), c.result);
+    EXPECT_EQ(run.errors(), c.errors);
+    Tables& tables = run.tables();
+    EXPECT_EQ(tables.data_files.count + tables.index_files.count, c.count - (c.result != 0));
+  }
+}
+
+// Twenty thousand records on a thread whose stack holds only a few frames:
+// the statements are read in a loop, not one call deeper per statement.
+TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
+  std::string text = "data file \"r.dat\" contains r;\nindex file \"b.ndx\" contains b;\n";
+  for (int k = 0; k < 20000; ++k) text += "record r { t_int a; key t_int b; };\n";
+  struct Job {
+    std::string* text;
+    int result = -2;
+    std::string errors;
+  } job{&text, -2, ""};
+  auto body = [](void* argument) -> void* {
+    auto* job = static_cast<Job*>(argument);
+    LineSource source(*job->text);
+    ParseRun run(source);
+    job->result = run.parse();
+    job->errors = run.errors();
+    return nullptr;
+  };
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 256 * 1024);
+  pthread_t thread;
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ(job.result, 0);
+  EXPECT_EQ(job.errors, "");
+}
+
+}  // namespace
+}  // namespace ddl
