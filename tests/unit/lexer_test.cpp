@@ -62,22 +62,14 @@ class LexerUnderTest {
 
   std::string next() { return describe(lexer_->next_token(), *lexer_); }
 
-  // Every token up to and including the end of input or the first error.
-  std::vector<std::string> all_tokens() {
+  // Every token up to and including the end of input or the first error,
+  // each behind the line number in force when it came if `with_lines`.
+  std::vector<std::string> all_tokens(bool with_lines = false) {
     std::vector<std::string> tokens;
     for (;;) {
       int token = lexer_->next_token();
-      tokens.push_back(describe(token, *lexer_));
-      if (token <= 0) return tokens;
-    }
-  }
-
-  // The same, each token behind the line number in force when it came.
-  std::vector<std::string> all_tokens_with_lines() {
-    std::vector<std::string> tokens;
-    for (;;) {
-      int token = lexer_->next_token();
-      tokens.push_back(std::to_string(lexer_->line_number) + " " + describe(token, *lexer_));
+      std::string line = with_lines ? std::to_string(lexer_->line_number) + " " : "";
+      tokens.push_back(line + describe(token, *lexer_));
       if (token <= 0) return tokens;
     }
   }
@@ -115,7 +107,7 @@ TEST(Lexer, WorkedExampleGivesItsTokensValuesAndLines) {
       "\tt_string name[NAMELEN];\t/* full name */\n"
       "\tmoney : money_t pay[2];\n"
       "};\n");
-  EXPECT_EQ(input.all_tokens_with_lines(),
+  EXPECT_EQ(input.all_tokens(true),
             (Tokens{"2 data", "2 file", "2 char 34", "2 ident[emp.dat]", "2 char 34",
                     "2 contains", "2 ident[employee]", "2 char 59",
                     "4 record", "4 ident[employee]", "4 char 123",
@@ -192,7 +184,7 @@ TEST(Lexer, CountsEveryReadAsALine) {
   for (const TokenCase& c : cases) {
     SCOPED_TRACE(c.name);
     LexerUnderTest input(c.text);
-    EXPECT_EQ(input.all_tokens_with_lines(), c.tokens);
+    EXPECT_EQ(input.all_tokens(true), c.tokens);
     EXPECT_EQ(input.errors(), "");
   }
 }
