@@ -1,0 +1,79 @@
+# Installation: both programs, their manual pages, the CMake package that
+# gives other projects skemac::skemac and skemac_generate, and the .tar.gz and
+# .deb packages made by CPack.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+# The same names inside this build as from an installed package.
+add_executable(skemac::skemac ALIAS skemac)
+include(${CMAKE_CURRENT_LIST_DIR}/SkemacGenerate.cmake)
+
+install(TARGETS skemac EXPORT skemacTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET margo)
+  install(TARGETS margo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# Manual pages carry the project's version; they are installed compressed
+# with gzip -9n, as Debian expects, where gzip is at hand.
+find_program(SKEMAC_GZIP gzip)
+set(man_pages)
+foreach(page skemac.1 margo.1)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  if(SKEMAC_GZIP)
+    add_custom_command(
+      OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz
+      COMMAND ${SKEMAC_GZIP} -9nkf ${page}
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+      DEPENDS ${PROJECT_BINARY_DIR}/man/${page}
+      COMMENT "Compressing manual page ${page}"
+      VERBATIM)
+    list(APPEND man_pages ${PROJECT_BINARY_DIR}/man/${page}.gz)
+  else()
+    list(APPEND man_pages ${PROJECT_BINARY_DIR}/man/${page})
+  endif()
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/skemac)
+install(EXPORT skemacTargets NAMESPACE skemac:: DESTINATION ${package_dir})
+configure_package_config_file(
+  ${CMAKE_CURRENT_LIST_DIR}/skemacConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/skemacConfig.cmake
+  INSTALL_DESTINATION ${package_dir})
+# skemac is a build tool: a project of any word size may run it.
+write_basic_package_version_file(
+  ${PROJECT_BINARY_DIR}/skemacConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion
+  ARCH_INDEPENDENT)
+install(FILES
+  ${PROJECT_BINARY_DIR}/skemacConfig.cmake
+  ${PROJECT_BINARY_DIR}/skemacConfigVersion.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/SkemacGenerate.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/SkemacRun.cmake
+  DESTINATION ${package_dir})
+
+set(SKEMAC_PACKAGE_MAINTAINER "skemac developers <skemac@example.org>" CACHE STRING
+    "Maintainer named in the .deb package")
+set(CPACK_PACKAGE_NAME skemac)
+set(CPACK_PACKAGE_VENDOR "skemac developers")
+set(CPACK_PACKAGE_CONTACT "${SKEMAC_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "DDL processor writing C record definitions, and a margin text printer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "skemac reads a data definition (ddl) file and writes a C header and a C \
+include file with the record structures, field numbers and field definition \
+arrays of a record database library. margo prints a text file behind a \
+ten-blank margin and ends the job with a form feed. The CMake package \
+provides skemac::skemac and skemac_generate.")
+set(CPACK_GENERATOR "TGZ;DEB")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SKEMAC_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+include(CPack)
