@@ -1,0 +1,155 @@
+// Micro-benchmarks of the DDL processor's inner loops: the string conversion
+// the analyser runs on every line and token, the analyser over a large ddl
+// file, and the generator on a record of the most fields a record may have.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "bench/schema.h"
+#include "ddl/convert.h"
+#include "ddl/driver.h"
+#include "ddl/generator.h"
+#include "ddl/lexer.h"
+#include "ddl/limits.h"
+#include "ddl/tables.h"
+
+namespace {
+
+// A field line as the analyser reads it, before normalisation.
+constexpr char kFieldLine[] = "\tunique key t_long\tcu07_id;\t/* customer  key */\n";
+
+// The record the generator benchmark writes: the last of the data file
+// table's names, so its lookup walks the whole table.
+constexpr int kGeneratedRecord = ddl::kMaxDataFiles - 1;
+constexpr int kLexerRecords = 2000;
+constexpr int kLexerFields = 20;
+
+std::FILE* open_null_stream() {
+  std::FILE* stream = std::fopen("/dev/null", "w");
+  if (stream == nullptr) std::perror("/dev/null");
+  return stream;
+}
+
+// kFieldLine repeated up to `length` characters.
+void fill_line(char (&line)[ddl::kLineSize], std::size_t length) {
+  const std::size_t pattern = sizeof kFieldLine - 1;
+  for (std::size_t i = 0; i < length; ++i) line[i] = kFieldLine[i % pattern];
+  line[length] = '\0';
+}
+
+// The analyser's three uses: normalising a line just read (0x9C), moving the
+// rest of a line to the front (SC_LTRIM), and the bounded copy behind an
+// opening quote (no flag). Each with a short line and a full one.
+void BM_convert_string(benchmark::State& state) {
+  const auto flags = static_cast<std::uint16_t>(state.range(0));
+  const auto length = static_cast<std::size_t>(state.range(1));
+  char source[ddl::kLineSize];
+  char destination[ddl::kLineSize];
+  fill_line(source, length);
+  for (auto _ : state) {
+    ddl::convert_string(destination, source, flags, ddl::kLineSize);
+    benchmark::DoNotOptimize(destination);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * std::int64_t(length));
+}
+BENCHMARK(BM_convert_string)
+    ->ArgNames({"flags", "length"})
+    ->ArgsProduct({{ddl::SC_NOCTRL | ddl::SC_LTRIM | ddl::SC_SQUEEZE | ddl::SC_RTRIM, ddl::SC_LTRIM, 0},
+                   {sizeof kFieldLine - 1, ddl::kLineSize - 1}});
+
+// Every token of a ddl file of 2,000 records of 20 fields, read from memory.
+void BM_next_token(benchmark::State& state) {
+  std::string text = bench::ddl_text(kLexerRecords, kLexerFields);
+  std::FILE* err = open_null_stream();
+  if (err == nullptr) {
+    state.SkipWithError("cannot open /dev/null");
+    return;
+  }
+  ddl::Reporter reporter{"micro", err};
+  std::int64_t tokens = 0;
+  for (auto _ : state) {
+    std::FILE* stream = fmemopen(text.data(), text.size(), "r");
+    ddl::Lexer lexer(stream, reporter);
+    int token;
+    while ((token = lexer.next_token()) > 0) ++tokens;
+    std::fclose(stream);
+    if (token < 0) {
+      state.SkipWithError("the analyser stopped on an error");
+      break;
+    }
+  }
+  std::fclose(err);
+  state.SetBytesProcessed(state.iterations() * std::int64_t(text.size()));
+  state.counters["tokens"] = benchmark::Counter(double(tokens), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_next_token)->Unit(benchmark::kMillisecond);
+
+// The tables as they stand when the last record of a 60-field schema ends:
+// the data file and index file tables full, the record's fields entered.
+void fill_tables(ddl::Tables& tables, int fields) {
+  char name[ddl::kNameSize];
+  for (int slot = 0; slot < ddl::kMaxDataFiles; ++slot) {
+    ddl::DataFileEntry& entry = tables.data_files.entries[slot];
+    bench::record_name(slot, name);
+    std::snprintf(entry.file_name, sizeof entry.file_name, "%s.dat", name);
+    std::snprintf(entry.record, sizeof entry.record, "%s", name);
+  }
+  tables.data_files.count = ddl::kMaxDataFiles;
+  for (int slot = 0; slot < ddl::kMaxIndexFiles; ++slot) {
+    ddl::IndexFileEntry& entry = tables.index_files.entries[slot];
+    bench::key_field_name(slot, name);
+    std::snprintf(entry.file_name, sizeof entry.file_name, "%s.ndx", name);
+    std::snprintf(entry.key_field, sizeof entry.key_field, "%s", name);
+  }
+  tables.index_files.count = ddl::kMaxIndexFiles;
+  bench::Random random = bench::record_random(kGeneratedRecord);
+  for (int field = 0; field < fields; ++field)
+    bench::make_field(random, kGeneratedRecord, field, fields, tables.fields.entries[field]);
+  tables.fields.count = std::int16_t(fields);
+}
+
+// Both sections of one record, written to /dev/null through stdio.
+void write_record(ddl::Generator& generator, std::FILE* stream, const ddl::Tables& tables,
+                  const char* name, const char* name_upper) {
+  generator.write_record_header(stream, name, name_upper, tables.fields.count,
+                                tables.fields.entries);
+  generator.write_field_list(stream, name, tables.fields.count, tables.fields.entries);
+}
+
+void BM_generator(benchmark::State& state) {
+  ddl::Tables tables;
+  std::FILE* out = open_null_stream();
+  if (out == nullptr || ddl::allocate_tables(tables) != 0) {
+    state.SkipWithError("cannot set up the tables or /dev/null");
+    return;
+  }
+  fill_tables(tables, ddl::kMaxFields);
+  char name[ddl::kNameSize];
+  char name_upper[ddl::kNameSize];
+  bench::record_name(kGeneratedRecord, name);
+  ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
+  name_upper[ddl::kNameSize - 1] = '\0';
+  ddl::Generator generator(tables, out);
+
+  // The size of one record's output, for the byte rate.
+  char* measured = nullptr;
+  std::size_t record_bytes = 0;
+  std::FILE* sizing = open_memstream(&measured, &record_bytes);
+  write_record(generator, sizing, tables, name, name_upper);
+  std::fclose(sizing);
+  std::free(measured);
+
+  for (auto _ : state) write_record(generator, out, tables, name, name_upper);
+  state.SetBytesProcessed(state.iterations() * std::int64_t(record_bytes));
+  ddl::release_tables(tables);
+  std::fclose(out);
+}
+BENCHMARK(BM_generator);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,208 @@
+#include "bench/schema.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "ddl/limits.h"
+
+namespace bench {
+
+namespace {
+
+template <typename T, std::size_t N>
+constexpr std::uint32_t count_of(const T (&)[N]) {
+  return N;
+}
+
+constexpr const char* kRecordStems[] = {"customer", "orders", "invoice", "product", "supplier",
+                                        "employee", "account",  "shipment", "payment", "stock"};
+constexpr const char* kKeyStems[] = {"cu", "ord", "inv", "prod", "sup",
+                                     "emp", "acc", "ship", "pay", "stk"};
+constexpr const char* kKeySuffixes[] = {"id", "no", "code", "ref"};
+constexpr const char* kFieldWords[] = {"name",   "amount", "qty",     "due_date", "address",
+                                       "city",   "phone",  "balance", "remark",   "price",
+                                       "status", "descr",  "created", "discount", "tax_rate"};
+// Predefined types of fields that are no arrays.
+constexpr const char* kScalarTypes[] = {"t_char",    "t_uchar",  "t_short",   "t_ushort",
+                                        "t_int",     "t_uint",   "t_long",    "t_ulong",
+                                        "t_float",   "t_double", "t_ldouble", "t_pointer",
+                                        "t_shortv",  "t_intv",   "t_longv",   "t_doublev"};
+// Predefined types that usually come as arrays.
+constexpr const char* kArrayTypes[] = {"t_string", "t_cistring", "t_binary", "t_charv",
+                                       "t_ucharv"};
+constexpr const char* kDimensionNames[] = {"NAMELEN", "ADDRLEN", "CODELEN", "MAXLINES"};
+struct UserType {
+  const char* type_name;
+  const char* c_type;
+};
+constexpr UserType kUserTypes[] = {{"money", "money_t"}, {"date", "date_t"}, {"point", "point_t"}};
+constexpr const char* kTextWords[] = {
+    "the",     "quick",  "brown",   "fox",      "jumps",  "over",     "lazy",   "dog",
+    "ledger",  "entry",  "balance", "carried",  "forward", "account", "total",  "of",
+    "and",     "a",      "printer", "margin",   "page",   "line",     "report", "monthly",
+    "invoice", "number", "due",     "payment",  "received", "with",   "thanks", "to"};
+
+// Key fields stand at every kKeySpacing-th place of a record, from the first.
+constexpr int kKeySpacing = 5;
+
+int keys_per_record(int fields) { return (fields + kKeySpacing - 1) / kKeySpacing; }
+
+template <std::size_t N>
+void copy_text(char (&destination)[N], const char* source) {
+  std::strncpy(destination, source, N - 1);
+  destination[N - 1] = '\0';
+}
+
+template <typename T, std::size_t N>
+const T& pick(Random& random, const T (&choices)[N]) {
+  return choices[random.below(count_of(choices))];
+}
+
+void make_key_field(Random& random, int key, bool first, ddl::FieldEntry& entry) {
+  key_field_name(key, entry.name);
+  entry.flags = first ? ddl::kKeyFlag | ddl::kUniqueFlag : ddl::kKeyFlag;
+  if (first || random.below(2) == 0) {
+    copy_text(entry.type_name, first ? "t_long" : "t_int");
+  } else {
+    copy_text(entry.type_name, "t_string");
+    copy_text(entry.dimension, "CODELEN");
+  }
+}
+
+void make_dimension(Random& random, char (&dimension)[ddl::kNameSize]) {
+  if (random.below(3) == 0) {
+    copy_text(dimension, pick(random, kDimensionNames));
+  } else {
+    std::snprintf(dimension, sizeof dimension, "%u", 2 + random.below(79));
+  }
+}
+
+void make_plain_field(Random& random, int field, ddl::FieldEntry& entry) {
+  std::snprintf(entry.name, sizeof entry.name, "%s%d", pick(random, kFieldWords), field);
+  std::uint32_t kind = random.below(10);
+  if (kind < 6) {
+    copy_text(entry.type_name, pick(random, kScalarTypes));
+  } else if (kind < 8) {
+    copy_text(entry.type_name, pick(random, kArrayTypes));
+    make_dimension(random, entry.dimension);
+  } else {
+    const UserType& type = pick(random, kUserTypes);
+    copy_text(entry.type_name, type.type_name);
+    copy_text(entry.c_type, type.c_type);
+    if (kind == 9) make_dimension(random, entry.dimension);
+  }
+}
+
+const char* key_attribute(std::int16_t flags) {
+  if (flags & ddl::kUniqueFlag) return "unique key ";
+  if (flags & ddl::kKeyFlag) return "key ";
+  return "";
+}
+
+// One field line; `layout` decides the blanks, tabs and comments that the
+// analyser has to normalise away.
+void write_field_line(std::FILE* out, Random& layout, const ddl::FieldEntry& entry) {
+  const char* gap = layout.below(4) == 0 ? "\t" : " ";
+  std::fprintf(out, "\t%s%s", key_attribute(entry.flags), entry.type_name);
+  if (entry.c_type[0] != '\0') std::fprintf(out, " : %s", entry.c_type);
+  std::fprintf(out, "%s%s", gap, entry.name);
+  if (entry.dimension[0] != '\0') std::fprintf(out, "[%s]", entry.dimension);
+  std::fputs(";", out);
+  if (layout.below(8) == 0) std::fprintf(out, "\t/* %s */", entry.name);
+  std::fputs("\n", out);
+}
+
+}  // namespace
+
+std::uint32_t Random::below(std::uint32_t bound) {
+  state_ = state_ * 1664525u + 1013904223u;
+  return (state_ >> 8) % bound;
+}
+
+void record_name(int record, char (&name)[ddl::kNameSize]) {
+  int slot = record % ddl::kMaxDataFiles;
+  std::snprintf(name, sizeof name, "%s%02d", kRecordStems[std::uint32_t(slot) % count_of(kRecordStems)],
+                slot);
+}
+
+void key_field_name(int key, char (&name)[ddl::kNameSize]) {
+  int slot = key % ddl::kMaxIndexFiles;
+  std::snprintf(name, sizeof name, "%s%02d_%s", kKeyStems[std::uint32_t(slot) % count_of(kKeyStems)],
+                slot, kKeySuffixes[std::uint32_t(slot) % count_of(kKeySuffixes)]);
+}
+
+Random record_random(int record) {
+  return Random(0x2545F491u ^ (std::uint32_t(record) * 2654435761u));
+}
+
+void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry) {
+  entry = ddl::FieldEntry{};
+  if (field % kKeySpacing == 0) {
+    make_key_field(random, record * keys_per_record(fields) + field / kKeySpacing, field == 0,
+                   entry);
+  } else {
+    make_plain_field(random, field, entry);
+  }
+}
+
+void write_ddl(std::FILE* out, int records, int fields) {
+  bool data_file_written[ddl::kMaxDataFiles] = {};
+  bool index_file_written[ddl::kMaxIndexFiles] = {};
+  ddl::FieldEntry entries[ddl::kMaxFields];
+  char name[ddl::kNameSize];
+  Random layout(0x5EED);
+  std::fprintf(out, "/* benchmark schema: %d records of %d fields */\n\n", records, fields);
+  for (int record = 0; record < records; ++record) {
+    Random random = record_random(record);
+    for (int field = 0; field < fields; ++field)
+      make_field(random, record, field, fields, entries[field]);
+    record_name(record, name);
+    int slot = record % ddl::kMaxDataFiles;
+    if (!data_file_written[slot]) {
+      std::fprintf(out, "data file \"%s.dat\" contains %s;\n", name, name);
+      data_file_written[slot] = true;
+    }
+    for (int key = 0; key < keys_per_record(fields); ++key) {
+      int key_slot = (record * keys_per_record(fields) + key) % ddl::kMaxIndexFiles;
+      if (index_file_written[key_slot]) continue;
+      const char* key_name = entries[key * kKeySpacing].name;
+      std::fprintf(out, "index file \"%s.ndx\" contains %s;\n", key_name, key_name);
+      index_file_written[key_slot] = true;
+    }
+    std::fprintf(out, "\n/* %s, record %d */\nrecord %s {\n", name, record, name);
+    for (int field = 0; field < fields; ++field) write_field_line(out, layout, entries[field]);
+    std::fputs("};\n\n", out);
+  }
+}
+
+std::string ddl_text(int records, int fields) {
+  char* buffer = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&buffer, &size);
+  if (out == nullptr) return {};
+  write_ddl(out, records, fields);
+  std::fclose(out);
+  std::string text(buffer, size);
+  std::free(buffer);
+  return text;
+}
+
+void write_text(std::FILE* out, long bytes) {
+  Random random(0x7E47);
+  char line[128];
+  long written = 0;
+  while (written < bytes) {
+    std::size_t target = 40 + random.below(41);
+    std::size_t length = 0;
+    while (length < target) {
+      int n = std::snprintf(line + length, sizeof line - length, "%s%s", length ? " " : "",
+                            pick(random, kTextWords));
+      length += std::size_t(n);
+    }
+    line[length++] = '\n';
+    std::fwrite(line, 1, length, out);
+    written += long(length);
+  }
+}
+
+}  // namespace bench
