@@ -436,7 +436,7 @@ TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
 TEST(ParserFieldTable, LaterRecordOverwritesOnlyItsOwnEntries) {
   LineSource source(
       "data file \"r.dat\" contains r;\n"
-      "record first { t_int a; t_int b; t_int c; key t_long d[4]; m : m_t e[LEN]; };\n"
+      "record first { key m : m_t a[2]; t_int b; t_int c; key t_long d[4]; m : m_t e[LEN]; };\n"
       "record second { t_char x; t_char y; t_char z; };\n");
   ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
@@ -446,6 +446,10 @@ TEST(ParserFieldTable, LaterRecordOverwritesOnlyItsOwnEntries) {
     SCOPED_TRACE(k);
     EXPECT_STREQ(run.field(k).name, names[k]);
   }
+  EXPECT_STREQ(run.field(0).type_name, "t_char");
+  EXPECT_STREQ(run.field(0).c_type, "");
+  EXPECT_STREQ(run.field(0).dimension, "");
+  EXPECT_EQ(run.field(0).flags, 0);
   EXPECT_STREQ(run.field(3).type_name, "t_long");
   EXPECT_STREQ(run.field(3).dimension, "4");
   EXPECT_EQ(run.field(3).flags, 1);
