@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,24 @@ TEST_F(DriverRun, AFailedWriteBeforeTheClosingLinesIsReported) {
             "#include <vorla.h>\n"
             "\n/* local headers */\n"
             "#include \"schema.h\"\n\n");
+}
+
+// A parse that fails with errno set, here by a failed read, ends with the
+// system's description of it.
+TEST_F(DriverRun, AFailedParseEndsWithTheSystemsDescriptionWhenThereIsOne) {
+  std::FILE* ddl_stream = std::fopen("schema.ddl", "a");  // every read fails
+  Capture h_output;
+  Capture i_output;
+  Capture err;
+  Tables tables{};
+  ASSERT_EQ(allocate_tables(tables), 0);
+  int result = translate_ddl(ddl_stream, h_output.stream(), i_output.stream(), "SCHEMA",
+                             "schema.h", tables, reporter_for("skemac", err.stream()));
+  release_tables(tables);
+  std::fclose(ddl_stream);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(err.text(), "reading ddl file: Bad file descriptor\n"
+                        "fatal syntax error: Bad file descriptor\n");
 }
 
 }  // namespace
