@@ -4,9 +4,10 @@
 #ifndef VORLA_H
 #define VORLA_H
 
-/* Data type codes of the fields, one per predefined type name. */
+/* Data type codes of the fields, one per predefined type name; none is 0,
+ * so that an element left zero-filled matches no field. */
 enum vl_type_code {
-	t_char, t_charv, t_uchar, t_ucharv,
+	t_char = 1, t_charv, t_uchar, t_ucharv,
 	t_short, t_shortv, t_ushort, t_ushortv,
 	t_int, t_intv, t_uint, t_uintv,
 	t_long, t_longv, t_ulong, t_ulongv,
