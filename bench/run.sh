@@ -148,6 +148,14 @@ skemac_row() {  # skemac_row DDL DESCRIPTION TARGET LIMIT
     "$([ -n "$4" ] && verdict "$r" "$4" || echo reported)"
 }
 
+# The commit the programs were built from, and whether their sources differ.
+source_commit() {
+  local commit
+  commit=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null) || { printf unknown; return; }
+  printf %s "$commit"
+  git -C "$source_dir" diff --quiet HEAD -- ddl printer || printf ' (with local changes)'
+}
+
 size_of() { stat -c %s "$1" | awk '{ printf "%.2f MB", $1 / 1e6 }'; }
 
 write_results() {
@@ -159,8 +167,7 @@ write_results() {
   r_pr=$(ratio "$margo_median" "$pr_median")
   r_flat=$(ratio "${peak[skemac.r20000]}" "${peak[skemac.r100]}")
   r_cat_mem=$(ratio "${peak[skemac.r20000]}" "${peak[cat.r20000]}")
-  echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') at commit" \
-    "$(git -C "$source_dir" rev-parse --short HEAD)$(git -C "$source_dir" diff --quiet HEAD -- ddl printer || echo ' (with local changes)')" \
+  echo "Run of $(date -u '+%Y-%m-%d %H:%M UTC') at commit $(source_commit)" \
     "on $(nproc) x $(lscpu | awk -F': +' '/Model name/ { print $2; exit }'), Linux $(uname -r);" \
     "$(hyperfine --version), $runs runs or more after $warmup warm-ups, medians."
   echo
