@@ -13,11 +13,13 @@ constexpr int kAccepted = 0;
 constexpr int kSyntaxError = 1;
 constexpr int kActionFailed = -1;
 
-// Copies at most N - 1 characters and puts the NUL at the buffer's last byte.
+// Copies at most N - 1 characters and fills the rest of the buffer, its last
+// byte included, with NULs.
 template <std::size_t N>
 void copy_text(char (&destination)[N], const char* source) {
-  std::strncpy(destination, source, N - 1);
-  destination[N - 1] = '\0';
+  std::size_t length = strnlen(source, N - 1);
+  std::memcpy(destination, source, length);
+  std::memset(destination + length, 0, N - length);
 }
 
 // Enters a file statement's names in its table; false when the table is full.

@@ -64,6 +64,9 @@ class MemoryStream {
     std::fclose(stream_);
     std::free(text_);
   }
+  MemoryStream(const MemoryStream&) = delete;
+  MemoryStream& operator=(const MemoryStream&) = delete;
+
   std::FILE* get() const { return stream_; }
   std::string text() {
     std::fflush(stream_);
