@@ -28,16 +28,24 @@ cd "$work_dir"
 "$build_dir/bench/make_inputs" ddl 2000 20 r2000.ddl
 "$build_dir/bench/make_inputs" text 10000000 text.txt
 
+# summary FILE INCLUSIVE: the program's total and its top functions, with the
+# directories taken off the names.
+summary() {
+  callgrind_annotate --auto=no --threshold=100 --inclusive="$2" "$1" |
+    awk '/PROGRAM TOTALS/ { print; next } /file:function/ { table = 1; next } table && NF && !/^---/' |
+    sed -e "s|$source_dir/||g" -e 's|\./[^ ]*/||' -e 's| \[[^]]*\]$||' | sed -n "1,$((top + 1))p"
+}
+
 # profile NAME COMMAND...: one callgrind run and its two summaries.
 profile() {
   local name=$1
   shift
   valgrind --tool=callgrind --callgrind-out-file="$name.callgrind" "$@" >/dev/null 2>"$name.log"
-  echo "== $name: functions by their own instructions"
-  callgrind_annotate --inclusive=no "$name.callgrind" | sed -n "1,$((top + 20))p" | grep -v '^$'
+  echo "== $name $*: functions by their own instructions"
+  summary "$name.callgrind" no
   echo
   echo "== $name: functions by inclusive instructions"
-  callgrind_annotate --inclusive=yes "$name.callgrind" | sed -n "1,$((top + 20))p" | grep -v '^$'
+  summary "$name.callgrind" yes
   echo
 }
 
