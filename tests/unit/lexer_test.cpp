@@ -121,6 +121,15 @@ TEST(Lexer, WorkedExampleGivesItsTokensValuesAndLines) {
   EXPECT_EQ(input.errors(), "");
 }
 
+// "<open>text<close>"; built by appending, which keeps gcc's -Wrestrict quiet at -O3.
+std::string enclosed(const char* open, const std::string& text, const char* close) {
+  std::string result = open;
+  result.append(text).append(close);
+  return result;
+}
+
+std::string ident(const std::string& text) { return enclosed("ident[", text, "]"); }
+
 struct TokenCase {
   const char* name;
   std::string text;
@@ -137,7 +146,7 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
        {"ident[Data]", "data", "ident[datafile]", "ident[DATA]", "end"}},
       {"a word begins with a letter", "_x x_1 a1_b2",
        {"char 95", "ident[x]", "ident[x_1]", "ident[a1_b2]", "end"}},
-      {"44-character identifier", ident44, {"ident[" + ident44 + "]", "end"}},
+      {"44-character identifier", ident44, {ident(ident44), "end"}},
       {"number then word, sign apart", "12ab -5", {"number 12", "ident[ab]", "char 45", "number 5", "end"}},
       {"largest number", "32767 0 007", {"number 32767", "number 0", "number 7", "end"}},
       {"44 digits with a small value", std::string(43, '0') + "9", {"number 9", "end"}},
@@ -146,8 +155,8 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
       {"empty string body", "\"\"", {"char 34", "ident[]", "char 34", "end"}},
       {"blanks in a body are squeezed but kept at its ends", "\"  a \t\tb  \" x",
        {"char 34", "ident[ a b ]", "char 34", "ident[x]", "end"}},
-      {"60-character body", "\"" + std::string(60, 'q') + "\"",
-       {"char 34", "ident[" + std::string(60, 'q') + "]", "char 34", "end"}},
+      {"60-character body", enclosed("\"", std::string(60, 'q'), "\""),
+       {"char 34", ident(std::string(60, 'q')), "char 34", "end"}},
       {"comment opener inside a string", "\"/* x */\";",
        {"char 34", "ident[/* x */]", "char 34", "char 59", "end"}},
       {"quote at the end of a line", "a \"\nb \"\n",
