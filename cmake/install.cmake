@@ -60,12 +60,14 @@ set(CPACK_PACKAGE_VENDOR "skemac developers")
 set(CPACK_PACKAGE_CONTACT "${SKEMAC_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "DDL processor writing C record definitions, and a margin text printer")
-set(CPACK_PACKAGE_DESCRIPTION
-    "skemac reads a data definition (ddl) file and writes a C header and a C \
-include file with the record structures, field numbers and field definition \
-arrays of a record database library. margo prints a text file behind a \
-ten-blank margin and ends the job with a form feed. The CMake package \
-provides skemac::skemac and skemac_generate.")
+# Debian's control file keeps the line ends of the long description.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "skemac reads a data definition (ddl) file and writes a C header and a C\n"
+  "include file with the record structures, field numbers and field\n"
+  "definition arrays of a record database library. Its CMake package gives\n"
+  "skemac::skemac and the function skemac_generate.\n"
+  "margo prints a text file behind a ten-blank margin and ends the job with\n"
+  "a form feed.")
 set(CPACK_GENERATOR "TGZ;DEB")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

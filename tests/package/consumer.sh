@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# Builds the consumer example against an installed copy of skemac:
+#   consumer.sh GENERATOR CMAKE BUILD_TREE CONSUMER_SOURCE EXPECTED_OUTPUT WORK_DIR
+# BUILD_TREE is installed with cmake --install into a prefix below WORK_DIR,
+# a copy of the consumer is configured with GENERATOR and built, every path
+# with a blank in it, and the builds that follow must do exactly what the
+# change before them calls for.
+set -u
+. "$(dirname "$0")/lib.sh"
+
+generator=$1 cmake=$2 build_tree=$3 consumer=$4 expected=$5 work=$6
+case $generator in
+  Ninja) require_tool ninja ;;
+  "Unix Makefiles") require_tool make ;;
+esac
+require_tool cc
+
+rm -rf "$work"
+mkdir -p "$work/source tree"
+prefix="$work/installed prefix"
+source="$work/source tree/consumer"
+build="$work/build tree"
+gen="$build/skemac_gen"
+outputs=("$gen/customer.h" "$gen/customer.i" "$gen/orders.h" "$gen/orders.i")
+objects=("$build/CMakeFiles/field_tables.dir/main.c.o" "$build/CMakeFiles/field_tables.dir/records.c.o")
+program="$build/field_tables"
+
+"$cmake" --install "$build_tree" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  fail_with_log "$work/install.log" "cmake --install failed"
+cp -R "$consumer" "$source"
+cp "$source/orders.ddl" "$work/orders.ddl.orig"
+source_before=$(snapshot "$source")
+
+"$cmake" -S "$source" -B "$build" -G "$generator" -DCMAKE_PREFIX_PATH="$prefix" \
+  >"$work/configure.log" 2>&1 || fail_with_log "$work/configure.log" "configuring the consumer failed"
+skemac_dir=$(sed -n 's/^skemac_DIR:PATH=//p' "$build/CMakeCache.txt")
+case $skemac_dir in
+  "$prefix"/*) ;;
+  *) fail "found the package in $skemac_dir, not below $prefix" ;;
+esac
+
+build_consumer() {
+  "$cmake" --build "$build" >"$work/build.log" 2>&1
+}
+expect_program_output() {
+  "$program" >"$work/output.txt" || fail "field_tables failed ($1)"
+  diff -u "$expected" "$work/output.txt" >&2 || fail "field_tables printed the wrong tables ($1)"
+}
+
+declare -A stamp
+take_stamps() {
+  local file
+  for file in "${outputs[@]}" "${objects[@]}" "$program"; do
+    stamp[$file]=$(stat -c %.9Y "$file")
+  done
+}
+# expect_remade STEP FILE...: each FILE was written since the last stamps.
+expect_remade() {
+  local step=$1 file
+  shift
+  for file; do
+    [ -e "$file" ] || fail "$step: $file is missing"
+    [ "$(stat -c %.9Y "$file")" != "${stamp[$file]}" ] || fail "$step: $file was not remade"
+  done
+}
+expect_kept() {
+  local step=$1 file
+  shift
+  for file; do
+    [ "$(stat -c %.9Y "$file")" = "${stamp[$file]}" ] || fail "$step: $file was remade"
+  done
+}
+
+build_consumer || fail_with_log "$work/build.log" "the first build failed"
+expect_program_output "first build"
+for file in "${outputs[@]}"; do
+  cp "$file" "$work/$(basename "$file").first"
+  if grep -F -q "$work" "$file"; then fail "$file names a path of the build"; fi
+done
+
+take_stamps
+build_consumer || fail_with_log "$work/build.log" "the no-op build failed"
+if grep -E -q '(Generating|Building|Linking) ' "$work/build.log"; then
+  fail_with_log "$work/build.log" "the no-op build ran commands"
+fi
+expect_kept "no-op build" "${outputs[@]}" "${objects[@]}" "$program"
+
+touch "$source/customer.ddl"
+build_consumer || fail_with_log "$work/build.log" "the build after touching customer.ddl failed"
+expect_remade "customer.ddl touched" "$gen/customer.h" "$gen/customer.i" "${objects[@]}" "$program"
+expect_kept "customer.ddl touched" "$gen/orders.h" "$gen/orders.i"
+expect_program_output "customer.ddl touched"
+
+for output in orders.i customer.h; do
+  take_stamps
+  rm "$gen/$output"
+  build_consumer || fail_with_log "$work/build.log" "the build after deleting $output failed"
+  cmp "$work/$output.first" "$gen/$output" || fail "$output was not remade as before"
+  expect_remade "$output deleted" "$program"
+  expect_program_output "$output deleted"
+done
+
+take_stamps
+touch "$prefix/bin/skemac"
+build_consumer || fail_with_log "$work/build.log" "the build after touching skemac failed"
+expect_remade "skemac touched" "${outputs[@]}"
+
+# A failing skemac leaves no outputs behind, so the next build fails again.
+echo 'record broken {' >>"$source/orders.ddl"
+for attempt in first second; do
+  if build_consumer; then fail_with_log "$work/build.log" "the $attempt build of a broken schema succeeded"; fi
+  grep -q -F -x "$prefix/bin/skemac: syntax error near line 23." "$work/build.log" ||
+    fail_with_log "$work/build.log" "the $attempt build of a broken schema did not show skemac's message"
+  for output in orders.h orders.i; do
+    [ ! -e "$gen/$output" ] || fail "$output was left after skemac failed ($attempt build)"
+  done
+done
+cp "$work/orders.ddl.orig" "$source/orders.ddl"
+build_consumer || fail_with_log "$work/build.log" "the build after mending the schema failed"
+expect_program_output "schema mended"
+
+[ "$(snapshot "$source")" = "$source_before" ] || fail "the build changed the consumer's source tree"
+rm -rf "$work"
