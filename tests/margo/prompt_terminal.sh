@@ -21,7 +21,7 @@ trap 'tmux -S "$socket" kill-server 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
 printf 'alpha\n\nbeta\n' > report.txt
 # The pane stays after margo ends, so its status and last screen can be read.
-printf 'set-option -g remain-on-exit on\n' > tmux.conf
+printf 'set-option -g remain-on-exit on\nset-option -g default-shell /bin/sh\n' > tmux.conf
 
 failed=0
 fail() {
@@ -51,12 +51,13 @@ run_case() {
   local name=$1 status=$2 expected_screen=$3 expected_printout=$4
   shift 4
   rm -f printer.out
+  # The shell keeps margo's status in a file: tmux's own record of it may
+  # come later than the end of the pane.
+  local command="MARGO_PRINTER=$work/printer.out '$margo' missing.txt; echo \$? > $work/$name.status"
   if [ -z "$(tmux -S "$socket" list-sessions 2> /dev/null)" ]; then
-    tmux -S "$socket" -f tmux.conf new-session -d -s margo -n "$name" -x 80 -y 24 \
-      "env MARGO_PRINTER=$work/printer.out '$margo' missing.txt"
+    tmux -S "$socket" -f tmux.conf new-session -d -s margo -n "$name" -x 80 -y 24 "$command"
   else
-    tmux -S "$socket" new-window -t margo -n "$name" \
-      "env MARGO_PRINTER=$work/printer.out '$margo' missing.txt"
+    tmux -S "$socket" new-window -t margo -n "$name" "$command"
   fi
   local window=margo:$name
   if ! wait_for "$window" '#{cursor_y} #{cursor_x}' "1 20"; then
@@ -70,8 +71,10 @@ run_case() {
       *) tmux -S "$socket" send-keys -t "$window" -l "$key" ;;
     esac
   done
-  if ! wait_for "$window" '#{pane_dead} #{pane_dead_status}' "1 $status"; then
-    fail "$name: margo did not end with status $status"
+  if ! wait_for "$window" '#{pane_dead}' 1; then
+    fail "$name: margo did not end"
+  elif [ "$(cat "$name.status")" != "$status" ]; then
+    fail "$name: margo ended with status $(cat "$name.status"), expected $status"
   fi
   local shown
   shown=$(screen "$window")
