@@ -1,0 +1,75 @@
+// Helpers of the fault-injection tests: schema files, temporary directories,
+// streams that collect text.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace fault {
+
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+inline void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The text of one of the schemas in tests/fault/schemas.
+inline std::string schema(const char* name) {
+  return read_file(std::filesystem::path(FAULT_SCHEMA_DIR) / name);
+}
+
+// A fresh directory, made the working directory for the object's lifetime.
+class WorkingDirectory {
+ public:
+  WorkingDirectory() {
+    char name[] = "/tmp/fault_test.XXXXXX";
+    if (mkdtemp(name) == nullptr) std::abort();
+    path_ = name;
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
+  ~WorkingDirectory() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path previous_;
+};
+
+// A stream over a fixed buffer that never allocates while it is written:
+// unbuffered, so every write goes straight into the buffer.
+class FixedCapture {
+ public:
+  FixedCapture() : stream_(fmemopen(buffer_, sizeof buffer_, "w")) {
+    if (stream_ == nullptr) std::abort();
+    std::setvbuf(stream_, nullptr, _IONBF, 0);
+  }
+  ~FixedCapture() { std::fclose(stream_); }
+  FixedCapture(const FixedCapture&) = delete;
+  FixedCapture& operator=(const FixedCapture&) = delete;
+
+  std::FILE* stream() { return stream_; }
+  std::string text() const { return std::string(buffer_, std::size_t(std::ftell(stream_))); }
+
+ private:
+  char buffer_[16384] = {};
+  std::FILE* stream_;
+};
+
+}  // namespace fault
