@@ -39,8 +39,15 @@ int run_margo(int argc, char** argv, const char* printer_setting, std::FILE* con
     return kNotFoundStatus;
   }
 
+  Destination destination = choose_destination(printer_setting);
+  if (destination.kind == DestinationKind::kPath && is_open_file(destination.target, input.fp1)) {
+    std::fprintf(errors, "margo: cannot open printer %s: %s\n", destination.target,
+                 "it is the file being printed");
+    std::fclose(input.fp1);
+    return kFailureStatus;
+  }
   Printer printer;
-  if (open_printer(choose_destination(printer_setting), printer) != 0) {
+  if (open_printer(destination, printer) != 0) {
     std::fprintf(errors, "margo: cannot open printer %s: %s\n", printer.name, std::strerror(errno));
     std::fclose(input.fp1);
     return kFailureStatus;

@@ -6,6 +6,7 @@
 #ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +22,19 @@ Destination choose_destination(const char* setting) {
   return {DestinationKind::kPath, "PRN"};
 #else
   return {DestinationKind::kSpooler, "lp"};
+#endif
+}
+
+bool is_open_file(const char* path, std::FILE* stream) {
+#ifdef _WIN32
+  (void)path;
+  (void)stream;
+  return false;
+#else
+  struct stat open_file, named_file;
+  if (fstat(fileno(stream), &open_file) != 0 || stat(path, &named_file) != 0) return false;
+  return S_ISREG(open_file.st_mode) && open_file.st_dev == named_file.st_dev &&
+         open_file.st_ino == named_file.st_ino;
 #endif
 }
 

@@ -27,6 +27,10 @@ struct Printer {
   long command = 0;            // process id of a print command, 0 for a path
 };
 
+// True when `path` names the regular file open on `stream`: printing a file
+// onto itself would truncate it before it is read.
+bool is_open_file(const char* path, std::FILE* stream);
+
 // Opens the destination. Returns 0, or -1 with errno set and nothing started.
 int open_printer(const Destination& destination, Printer& printer);
 
