@@ -191,6 +191,9 @@ LimitedRun run_with_file_size_limit(const std::string& ddl, long limit) {
     close(err_pipe[0]);
     close(err_pipe[1]);
     signal(SIGXFSZ, SIG_IGN);
+    // A coverage build's profile files meet the limit too; their complaints
+    // are not the program's messages.
+    setenv("GCOV_ERROR_FILE", "/dev/null", 1);
     struct rlimit rlimit{rlim_t(limit), rlim_t(limit)};
     setrlimit(RLIMIT_FSIZE, &rlimit);
     execl(SKEMAC_PROGRAM, "skemac", "schema.ddl", static_cast<char*>(nullptr));
