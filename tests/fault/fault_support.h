@@ -11,6 +11,9 @@
 #include <iterator>
 #include <string>
 
+#include "ddl/driver.h"
+#include "ddl/tables.h"
+
 namespace fault {
 
 inline std::string read_file(const std::filesystem::path& path) {
@@ -71,5 +74,47 @@ class FixedCapture {
   char buffer_[16384] = {};
   std::FILE* stream_;
 };
+
+// A stream that collects what is written to it.
+class Capture {
+ public:
+  Capture() : stream_(open_memstream(&text_, &length_)) {
+    if (stream_ == nullptr) std::abort();
+  }
+  ~Capture() {
+    std::fclose(stream_);
+    std::free(text_);
+  }
+  Capture(const Capture&) = delete;
+  Capture& operator=(const Capture&) = delete;
+
+  std::FILE* stream() { return stream_; }
+  std::string text() {
+    std::fflush(stream_);
+    return std::string(text_, length_);
+  }
+
+ private:
+  char* text_ = nullptr;
+  std::size_t length_ = 0;
+  std::FILE* stream_;
+};
+
+// translate_ddl on open streams with fresh tables, for the schema SCHEMA;
+// its messages go to `messages`.
+inline int translate_streams(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
+                             std::string& messages) {
+  Capture err;
+  ddl::Reporter reporter{};
+  std::snprintf(reporter.program_name, sizeof reporter.program_name, "skemac");
+  reporter.err = err.stream();
+  ddl::Tables tables{};
+  if (ddl::allocate_tables(tables) != 0) std::abort();
+  int result =
+      ddl::translate_ddl(ddl_stream, h_stream, i_stream, "SCHEMA", "schema.h", tables, reporter);
+  ddl::release_tables(tables);
+  messages = err.text();
+  return result;
+}
 
 }  // namespace fault

@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "ddl/driver.h"
-#include "ddl/tables.h"
 #include "tests/fault/fault_support.h"
 
 namespace {
@@ -78,26 +76,13 @@ struct Translation {
 
 Translation translate(const std::string& ddl, long failing_read, bool once) {
   FailingSource source(ddl, failing_read, once);
-  char *h_text = nullptr, *i_text = nullptr, *err_text = nullptr;
-  std::size_t h_length = 0, i_length = 0, err_length = 0;
-  std::FILE* h = open_memstream(&h_text, &h_length);
-  std::FILE* i = open_memstream(&i_text, &i_length);
-  std::FILE* err = open_memstream(&err_text, &err_length);
-  ddl::Reporter reporter{};
-  std::strcpy(reporter.program_name, "skemac");
-  reporter.err = err;
-  ddl::Tables tables{};
-  if (ddl::allocate_tables(tables) != 0) std::abort();
-  int result = ddl::translate_ddl(source.stream(), h, i, "SCHEMA", "schema.h", tables, reporter);
-  ddl::release_tables(tables);
-  std::fclose(h);
-  std::fclose(i);
-  std::fclose(err);
-  Translation run{result, std::string(h_text, h_length), std::string(i_text, i_length),
-                  std::string(err_text, err_length), source.failed(), source.reads_after_failure()};
-  std::free(h_text);
-  std::free(i_text);
-  std::free(err_text);
+  fault::Capture h, i;
+  Translation run;
+  run.result = fault::translate_streams(source.stream(), h.stream(), i.stream(), run.err);
+  run.h = h.text();
+  run.i = i.text();
+  run.read_failed = source.failed();
+  run.reads_after_failure = source.reads_after_failure();
   return run;
 }
 

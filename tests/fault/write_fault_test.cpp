@@ -13,8 +13,6 @@
 #include <set>
 #include <string>
 
-#include "ddl/driver.h"
-#include "ddl/tables.h"
 #include "tests/fault/fault_support.h"
 
 namespace {
@@ -63,29 +61,6 @@ class FailingSink {
   std::FILE* stream_;
 };
 
-// A stream that collects what is written to it.
-class Capture {
- public:
-  Capture() : stream_(open_memstream(&text_, &length_)) {}
-  ~Capture() {
-    std::fclose(stream_);
-    std::free(text_);
-  }
-  Capture(const Capture&) = delete;
-  Capture& operator=(const Capture&) = delete;
-
-  std::FILE* stream() { return stream_; }
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(text_, length_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t length_ = 0;
-  std::FILE* stream_;
-};
-
 enum class Target { kH, kI };
 
 struct Buffering {
@@ -111,17 +86,12 @@ Translation translate(const std::string& ddl, Target target, long fail_at, bool 
   std::FILE* ddl_stream = fmemopen(const_cast<char*>(ddl.data()), ddl.size(), "r");
   FailingSink h(target == Target::kH ? fail_at : -1, once, buffering.mode, buffering.size);
   FailingSink i(target == Target::kI ? fail_at : -1, once, buffering.mode, buffering.size);
-  Capture err;
-  ddl::Reporter reporter{};
-  std::strcpy(reporter.program_name, "skemac");
-  reporter.err = err.stream();
-  ddl::Tables tables{};
-  if (ddl::allocate_tables(tables) != 0) std::abort();
-  int result = ddl::translate_ddl(ddl_stream, h.stream(), i.stream(), "SCHEMA", "schema.h", tables,
-                                  reporter);
-  ddl::release_tables(tables);
+  Translation run;
+  run.result = fault::translate_streams(ddl_stream, h.stream(), i.stream(), run.err);
   std::fclose(ddl_stream);
-  return {result, h.written(), i.written(), err.text()};
+  run.h = h.written();
+  run.i = i.written();
+  return run;
 }
 
 // Offsets at which to fail an output of `length` bytes written through a
