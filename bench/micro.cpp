@@ -88,24 +88,28 @@ void BM_next_token(benchmark::State& state) {
 }
 BENCHMARK(BM_next_token)->Unit(benchmark::kMillisecond);
 
+// Fills a data file or index file table to its capacity: entry i names the
+// file "<name i><extension>" for the owner <name i>.
+template <typename Table, typename Entry>
+void fill_file_table(Table& table, int capacity, char (Entry::*owner)[ddl::kNameSize],
+                     void (*make_name)(int, char (&)[ddl::kNameSize]), const char* extension) {
+  char name[ddl::kNameSize];
+  for (int slot = 0; slot < capacity; ++slot) {
+    Entry& entry = table.entries[slot];
+    make_name(slot, name);
+    std::snprintf(entry.file_name, sizeof entry.file_name, "%s%s", name, extension);
+    std::snprintf(entry.*owner, ddl::kNameSize, "%s", name);
+  }
+  table.count = std::int16_t(capacity);
+}
+
 // The tables as they stand when the last record of a 60-field schema ends:
 // the data file and index file tables full, the record's fields entered.
 void fill_tables(ddl::Tables& tables, int fields) {
-  char name[ddl::kNameSize];
-  for (int slot = 0; slot < ddl::kMaxDataFiles; ++slot) {
-    ddl::DataFileEntry& entry = tables.data_files.entries[slot];
-    bench::record_name(slot, name);
-    std::snprintf(entry.file_name, sizeof entry.file_name, "%s.dat", name);
-    std::snprintf(entry.record, sizeof entry.record, "%s", name);
-  }
-  tables.data_files.count = ddl::kMaxDataFiles;
-  for (int slot = 0; slot < ddl::kMaxIndexFiles; ++slot) {
-    ddl::IndexFileEntry& entry = tables.index_files.entries[slot];
-    bench::key_field_name(slot, name);
-    std::snprintf(entry.file_name, sizeof entry.file_name, "%s.ndx", name);
-    std::snprintf(entry.key_field, sizeof entry.key_field, "%s", name);
-  }
-  tables.index_files.count = ddl::kMaxIndexFiles;
+  fill_file_table(tables.data_files, ddl::kMaxDataFiles, &ddl::DataFileEntry::record,
+                  bench::record_name, ".dat");
+  fill_file_table(tables.index_files, ddl::kMaxIndexFiles, &ddl::IndexFileEntry::key_field,
+                  bench::key_field_name, ".ndx");
   bench::Random random = bench::record_random(kGeneratedRecord);
   for (int field = 0; field < fields; ++field)
     bench::make_field(random, kGeneratedRecord, field, fields, tables.fields.entries[field]);
