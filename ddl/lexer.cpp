@@ -109,7 +109,7 @@ int Lexer::take_word() {
   word[length] = '\0';
   consume(length, SC_LTRIM);
   for (const Keyword& keyword : kKeywords) {
-    if (std::strcmp(word, keyword.text) == 0) return keyword.token;
+    if (keyword.text[0] == word[0] && std::strcmp(word, keyword.text) == 0) return keyword.token;
   }
   std::memcpy(token_value.text, word, length + 1);
   return TOK_IDENT;
@@ -143,9 +143,16 @@ int Lexer::take_character() {
   return c;
 }
 
-// Moves the unread rest of the line behind `length` characters to the front.
+// Moves the unread rest of the line behind `length` characters to the front,
+// without its leading blanks when `flags` is SC_LTRIM. The rest is never
+// longer than the buffer, so this is the bounded copy of convert_string with
+// those flags, done in place by one move of the rest and its terminator.
 void Lexer::consume(std::size_t length, std::uint16_t flags) {
-  convert_string(line_buffer, line_buffer + length, flags, kLineSize);
+  const char* rest = line_buffer + length;
+  if (flags & SC_LTRIM) {
+    while (*rest == ' ' || *rest == '\t') ++rest;
+  }
+  std::memmove(line_buffer, rest, std::strlen(rest) + 1);
 }
 
 int Lexer::lexical_error(const char* message) {
