@@ -1,6 +1,7 @@
 #include "ddl/convert.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "ddl/limits.h"
@@ -176,9 +177,75 @@ std::int16_t fail(int error) {
   return -1;
 }
 
+// Stands for "the flags are known only at run time" in convert_at_once.
+constexpr std::uint32_t kAnyFlags = 0x10000;
+
+// All passes at once, written straight into dst; returns the result's length.
+// Valid for a text shorter than size without SC_QUOTED: no pass lengthens a
+// text, so none cuts it, and each pass then changes, drops or keeps every
+// character by what the passes before it left of the text. kFlags fixes the
+// flags at compile time for the analyser's and the upper-casing calls.
+// Output never runs ahead of input, so src may lie inside dst.
+template <std::uint32_t kFlags>
+std::size_t convert_at_once(char* dst, const char* src, std::uint16_t run_time_flags) {
+  const std::uint32_t flags = kFlags == kAnyFlags ? run_time_flags : kFlags;
+  const unsigned char* in = reinterpret_cast<const unsigned char*>(src);
+  std::size_t length = 0;
+  bool leading = true;  // only blanks so far: what SC_LTRIM removes
+  bool in_run = false;  // the last character kept was a squeezed blank
+  for (;; ++in) {
+    unsigned char c = *in;
+    if (flags & SC_7BIT) c &= 127;
+    if (c == 0) break;
+    if ((flags & SC_NOSPACE) && is_blank(c)) continue;
+    if (flags & SC_NOCTRL) {
+      if (c == '\t')
+        c = ' ';
+      else if (is_control(c))
+        continue;
+    }
+    if (flags & SC_LTRIM) {
+      if (leading && is_blank(c)) continue;
+      leading = false;
+    }
+    if (flags & SC_SQUEEZE) {
+      if (is_blank(c)) {
+        if (in_run) continue;
+        c = ' ';
+      }
+      in_run = c == ' ';
+    }
+    if ((flags & SC_UPPER) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+    if (flags & SC_PARENS) c = c == '[' ? '(' : c == ']' ? ')' : c;
+    dst[length++] = static_cast<char>(c);
+  }
+  if (flags & SC_RTRIM) {
+    while (length > 0 && is_blank(static_cast<unsigned char>(dst[length - 1]))) --length;
+  }
+  return length;
+}
+
+// True when writing dst from its start never overwrites a character of src
+// not yet read: src lies inside dst at or behind its start, or wholly before it.
+bool reads_ahead_of_writes(const char* dst, const char* src, std::size_t length) {
+  auto at = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  return at(src) >= at(dst) || at(src) + length < at(dst);
+}
+
+std::size_t convert_with(char* dst, const char* src, std::uint16_t flags) {
+  switch (flags) {
+    case SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM:
+      return convert_at_once<SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM>(dst, src, flags);
+    case SC_UPPER:
+      return convert_at_once<SC_UPPER>(dst, src, flags);
+    default:
+      return convert_at_once<kAnyFlags>(dst, src, flags);
+  }
+}
+
 }  // namespace
 
-std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
+std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
   if (dst == nullptr || src == nullptr || size < 0) return fail(EINVAL);
   if (size == 0) {
     errno = 0;
@@ -192,6 +259,21 @@ std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std
     if (flags & pass) text.run_pass(pass, quoted);
   }
   text.store(dst);
+  errno = 0;
+  return 0;
+}
+
+std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
+  if (dst == nullptr || src == nullptr || size <= 0) return convert_by_passes(dst, src, flags, size);
+  std::size_t length = std::strlen(src);
+  if ((flags & SC_QUOTED) || length >= std::size_t(size) || !reads_ahead_of_writes(dst, src, length))
+    return convert_by_passes(dst, src, flags, size);
+  // The same two requests as the working storage of the passes, which this
+  // route does without.
+  if (!storage_request_granted() || !storage_request_granted()) return fail(ENOMEM);
+  if (flags & ~kDefinedFlags) return fail(EINVAL);
+  std::size_t result_length = convert_with(dst, src, flags);
+  std::memset(dst + result_length, 0, std::size_t(size) - result_length);
   errno = 0;
   return 0;
 }

@@ -22,4 +22,10 @@ enum : std::uint16_t {
 // -1 with dst untouched; errno is 0, EINVAL or ENOMEM after every call.
 std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size);
 
+// The same conversion always done pass by pass in working storage, the route
+// convert_string takes for quoted stretches and texts that reach size; it
+// gives the same bytes, errno and storage requests. For tests that compare
+// the two routes.
+std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size);
+
 }  // namespace ddl

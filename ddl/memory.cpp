@@ -51,4 +51,6 @@ void release_storage(char* storage, const char* local) {
   if (storage != local) ddl_free(storage);
 }
 
+bool storage_request_granted() { return !request_fails(); }
+
 }  // namespace ddl

@@ -17,6 +17,11 @@ void ddl_free(void* storage);
 char* acquire_storage(std::size_t bytes, char* local, std::size_t local_bytes);
 void release_storage(char* storage, const char* local);
 
+// One request for working storage that the caller turns out not to need: it
+// counts for the test hook like acquire_storage, which it stands in for, and
+// is false when the hook makes it fail.
+bool storage_request_granted();
+
 // Test hook: the nth request from now on fails (1 is the next one); with
 // `and_after`, every request from the nth on fails. 0 switches it off.
 void fail_allocation(long nth, bool and_after = false);

@@ -36,6 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   int error = errno;
   for (std::size_t i = room; i < separate.size(); ++i) check(separate[i] == kCanary);
 
+  // The pass-by-pass route gives the same bytes, result and errno.
+  std::vector<unsigned char> by_passes(room + 16, kCanary);
+  check(ddl::convert_by_passes(reinterpret_cast<char*>(by_passes.data()), source.c_str(), flags, size) ==
+        result);
+  check(errno == error);
+  check(by_passes == separate);
+
   if (size < 0) {
     check(result == -1 && error == EINVAL);
   } else if (size == 0) {
