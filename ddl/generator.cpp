@@ -1,6 +1,7 @@
 #include "ddl/generator.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 
 #include "ddl/convert.h"
@@ -36,6 +37,63 @@ const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*
 
 }  // namespace
 
+void SectionText::begin(std::FILE* stream) {
+  stream_ = stream;
+  length_ = 0;
+}
+
+void SectionText::emit(const char* format, ...) {
+  if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
+  std::va_list arguments;
+  va_start(arguments, format);
+  for (const char* at = format; *at != '\0'; ++at) {
+    if (at[0] == '%' && at[1] == 's') {
+      const char* text = va_arg(arguments, const char*);
+      append(text, std::strlen(text));
+      ++at;
+    } else if (at[0] == '%' && at[1] == 'd') {
+      append_number(va_arg(arguments, int));
+      ++at;
+    } else {
+      text_[length_++] = *at;
+    }
+  }
+  va_end(arguments);
+}
+
+void SectionText::end() {
+  write_out();
+  stream_ = nullptr;
+}
+
+// Leaves room for the rest of a format's literal text behind the argument.
+void SectionText::append(const char* text, std::size_t length) {
+  if (sizeof text_ - length_ < length + kMaxFormatLength) write_out();
+  if (length + kMaxFormatLength > sizeof text_) {
+    std::fwrite(text, 1, length, stream_);
+    return;
+  }
+  std::memcpy(text_ + length_, text, length);
+  length_ += length;
+}
+
+void SectionText::append_number(int number) {
+  char digits[16];
+  char* first = digits + sizeof digits;
+  unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
+  do {
+    *--first = char('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (number < 0) *--first = '-';
+  append(first, std::size_t(digits + sizeof digits - first));
+}
+
+void SectionText::write_out() {
+  if (length_ != 0) std::fwrite(text_, 1, length_, stream_);
+  length_ = 0;
+}
+
 Generator::Generator(const Tables& tables, std::FILE* err) : tables_(tables), err_(err) {}
 
 int Generator::write_record_header(std::FILE* stream, const char* record_name,
@@ -46,54 +104,70 @@ int Generator::write_record_header(std::FILE* stream, const char* record_name,
     errno = EINVAL;
     return -1;
   }
-  std::fputs("/* vorla name */\n", stream);
-  std::fprintf(stream, "#define %s\t\"", record_name_upper);
-  write_data_file_name(stream, record_name);
-  std::fputs("\"\n\n", stream);
-  std::fputs("/* record definition */\n", stream);
+  const char* file_name = data_file_name(record_name);
   compute_prefix(fields[0].name);
-  std::fputs("typedef struct {\n", stream);
-  for (int i = 0; i < field_count; ++i) write_member(stream, fields[i]);
-  std::fprintf(stream, "} %s_t;\n\n", record_name);
-  std::fputs("/* field names */\n", stream);
-  for (int i = 0; i < field_count; ++i) write_field_number(stream, fields[i].name, i);
-  std::fprintf(stream, "#define %sFLDC\t\t(%d)\n\n", record_prefix_upper, int{field_count});
-  std::fputs("/* field definition list */\n", stream);
-  std::fprintf(stream, "extern const vlfield_t %sfldv[%sFLDC];\n\n", record_prefix,
-               record_prefix_upper);
+  section_.begin(stream);
+  section_.emit("/* vorla name */\n");
+  section_.emit("#define %s\t\"%s\"\n\n", record_name_upper, file_name != nullptr ? file_name : "");
+  section_.emit("/* record definition */\n");
+  section_.emit("typedef struct {\n");
+  for (int i = 0; i < field_count; ++i) write_member(fields[i]);
+  section_.emit("} %s_t;\n\n", record_name);
+  section_.emit("/* field names */\n");
+  for (int i = 0; i < field_count; ++i) write_field_number(fields[i].name, i);
+  section_.emit("#define %sFLDC\t\t(%d)\n\n", record_prefix_upper, int{field_count});
+  section_.emit("/* field definition list */\n");
+  section_.emit("extern const vlfield_t %sfldv[%sFLDC];\n\n", record_prefix, record_prefix_upper);
+  section_.end();
   errno = 0;
   return 0;
 }
 
 int Generator::write_field_list(std::FILE* stream, const char* record_name,
                                 std::int16_t field_count, const FieldEntry* fields) {
-  std::fputs("/* field definition list */\n", stream);
-  std::fprintf(stream, "const vlfield_t %sfldv[] = {\n", record_prefix);
-  for (int i = 0; i < field_count; ++i) write_field_definition(stream, record_name, fields[i]);
-  std::fputs("};\n\n", stream);
+  section_.begin(stream);
+  section_.emit("/* field definition list */\n");
+  section_.emit("const vlfield_t %sfldv[] = {\n", record_prefix);
+  for (int i = 0; i < field_count; ++i) write_field_definition(record_name, fields[i]);
+  section_.emit("};\n\n");
+  section_.end();
   return 0;
 }
 
 int Generator::write_data_file_name(std::FILE* stream, const char* record_name) {
-  const DataFileTable& table = tables_.data_files;
-  if (const DataFileEntry* entry =
-          find_entry(table.entries, table.count, &DataFileEntry::record, record_name)) {
-    std::fputs(entry->file_name, stream);
-    return 0;
-  }
-  std::fprintf(err_, "Data file name for record %s missing.\n", record_name);
-  return -1;
+  const char* file_name = data_file_name(record_name);
+  if (file_name == nullptr) return -1;
+  std::fputs(file_name, stream);
+  return 0;
 }
 
 int Generator::write_index_file_name(std::FILE* stream, const char* field_name) {
+  const char* file_name = index_file_name(field_name);
+  if (file_name == nullptr) return -1;
+  std::fputs(file_name, stream);
+  return 0;
+}
+
+// The data file name of the first statement for the record; nullptr, after
+// reporting it, when there is none.
+const char* Generator::data_file_name(const char* record_name) {
+  const DataFileTable& table = tables_.data_files;
+  if (const DataFileEntry* entry =
+          find_entry(table.entries, table.count, &DataFileEntry::record, record_name))
+    return entry->file_name;
+  std::fprintf(err_, "Data file name for record %s missing.\n", record_name);
+  return nullptr;
+}
+
+// The index file name of the first statement for the key field; nullptr,
+// after reporting it, when there is none.
+const char* Generator::index_file_name(const char* field_name) {
   const IndexFileTable& table = tables_.index_files;
   if (const IndexFileEntry* entry =
-          find_entry(table.entries, table.count, &IndexFileEntry::key_field, field_name)) {
-    std::fputs(entry->file_name, stream);
-    return 0;
-  }
+          find_entry(table.entries, table.count, &IndexFileEntry::key_field, field_name))
+    return entry->file_name;
   std::fprintf(err_, "Index file name for key %s missing.\n", field_name);
-  return -1;
+  return nullptr;
 }
 
 const char* Generator::field_macro_name(const char* field_name) {
@@ -110,40 +184,40 @@ void Generator::compute_prefix(const char* first_field_name) {
   convert_upper(record_prefix_upper, record_prefix, kPrefixSize);
 }
 
-void Generator::write_member(std::FILE* stream, const FieldEntry& field) {
-  std::fputs("\t", stream);
-  if (field.c_type[0] != '\0') {
-    std::fputs(field.c_type, stream);
-  } else {
-    write_c_type(stream, field.type_name);
-  }
-  std::fprintf(stream, " %s", field.name);
-  if (field.dimension[0] != '\0') std::fprintf(stream, "[%s]", field.dimension);
-  std::fputs(";\n", stream);
+// A predefined type's C type comes from the table; a user type has its own.
+void Generator::write_member(const FieldEntry& field) {
+  const char* c_type = field.c_type[0] != '\0' ? field.c_type : predefined_c_type(field.type_name);
+  if (c_type == nullptr) c_type = "";
+  if (field.dimension[0] != '\0')
+    section_.emit("\t%s %s[%s];\n", c_type, field.name, field.dimension);
+  else
+    section_.emit("\t%s %s;\n", c_type, field.name);
 }
 
-void Generator::write_field_number(std::FILE* stream, const char* field_name, int number) {
-  std::fprintf(stream, "#define %s", field_macro_name(field_name));
-  if (std::strlen(field_name) < kMacroColumnWidth) std::fputs("\t", stream);
-  std::fprintf(stream, "\t(%d)\n", number);
+void Generator::write_field_number(const char* field_name, int number) {
+  const char* macro = field_macro_name(field_name);
+  if (std::strlen(field_name) < kMacroColumnWidth)
+    section_.emit("#define %s\t\t(%d)\n", macro, number);
+  else
+    section_.emit("#define %s\t(%d)\n", macro, number);
 }
 
-void Generator::write_field_definition(std::FILE* stream, const char* record_name,
-                                       const FieldEntry& field) {
-  std::fprintf(stream, "\t{offsetof(%s_t, %s),\n", record_name, field.name);
-  std::fprintf(stream, "\t sizeofm(%s_t, %s),\n", record_name, field.name);
-  std::fprintf(stream, "\t %s", field.type_name);
-  std::fputs(",\n", stream);
+void Generator::write_field_definition(const char* record_name, const FieldEntry& field) {
+  section_.emit("\t{offsetof(%s_t, %s),\n", record_name, field.name);
+  section_.emit("\t sizeofm(%s_t, %s),\n", record_name, field.name);
+  section_.emit("\t %s,\n", field.type_name);
   if (field.flags & kKeyFlag) {
-    std::fputs("\t VL_FKEY", stream);
-    if (field.flags & kUniqueFlag) std::fputs(" | VL_FUNIQ", stream);
-    std::fputs(",\n\t \"", stream);
-    write_index_file_name(stream, field.name);
-    std::fputs("\"\n", stream);
+    const char* file_name = index_file_name(field.name);
+    if (field.flags & kUniqueFlag)
+      section_.emit("\t VL_FKEY | VL_FUNIQ,\n");
+    else
+      section_.emit("\t VL_FKEY,\n");
+    section_.emit("\t \"%s\"\n", file_name != nullptr ? file_name : "");
   } else {
-    std::fputs("\t 0,\n\t \"\"\n", stream);
+    section_.emit("\t 0,\n");
+    section_.emit("\t \"\"\n");
   }
-  std::fputs("\t},\n", stream);
+  section_.emit("\t},\n");
 }
 
 }  // namespace ddl

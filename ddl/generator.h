@@ -1,6 +1,7 @@
 // The record output generator: one record's section of the .h and .i outputs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -8,6 +9,30 @@
 #include "ddl/tables.h"
 
 namespace ddl {
+
+// The text of one section, collected and written to its stream in one go.
+// Each call of emit appends one format string's text, literally, with each %s
+// replaced by the next text argument and each %d by the next int; nothing
+// else in a format is special, and no argument is ever read as a format.
+class SectionText {
+ public:
+  void begin(std::FILE* stream);
+  void emit(const char* format, ...)
+#if defined(__GNUC__)
+      __attribute__((format(printf, 2, 3)))
+#endif
+      ;
+  void end();
+
+ private:
+  void append(const char* text, std::size_t length);
+  void append_number(int number);
+  void write_out();
+
+  std::FILE* stream_ = nullptr;
+  std::size_t length_ = 0;
+  char text_[kSectionBufferSize];
+};
 
 class Generator {
  public:
@@ -32,15 +57,17 @@ class Generator {
   char record_prefix_upper[kPrefixSize] = {};
 
  private:
+  const char* data_file_name(const char* record_name);
+  const char* index_file_name(const char* field_name);
   void compute_prefix(const char* first_field_name);
-  void write_member(std::FILE* stream, const FieldEntry& field);
-  void write_field_number(std::FILE* stream, const char* field_name, int number);
-  void write_field_definition(std::FILE* stream, const char* record_name,
-                              const FieldEntry& field);
+  void write_member(const FieldEntry& field);
+  void write_field_number(const char* field_name, int number);
+  void write_field_definition(const char* record_name, const FieldEntry& field);
 
   const Tables& tables_;
   std::FILE* err_;
   char field_macro_[kMacroNameSize] = {};
+  SectionText section_;
 };
 
 }  // namespace ddl

@@ -23,6 +23,14 @@ inline constexpr int kMacroNameSize = 81;
 // convert_string's working buffers up to this size live on the stack.
 inline constexpr int kConvertLocalSize = 512;
 
+// One section of generated text is collected in this many bytes before it
+// goes to its stream; a longer section goes in several writes.
+inline constexpr int kSectionBufferSize = 16384;
+// The longest literal text of one format string of the generator.
+inline constexpr int kMaxFormatLength = 64;
+// The streams of the ddl file and both outputs read and write in blocks of this size.
+inline constexpr int kStreamBufferSize = 65536;
+
 inline constexpr int kMaxDataFiles = 50;
 inline constexpr int kMaxIndexFiles = 100;
 inline constexpr int kMaxFields = 60;

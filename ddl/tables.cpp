@@ -45,9 +45,12 @@ constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_binary", "unsigned char"},
 };
 
+// Every predefined type name begins with "t_", so a name is compared with a
+// row only when its third character matches too.
 const PredefinedType* find_predefined_type(const char* type_name) {
+  if (type_name[0] != 't' || type_name[1] != '_') return nullptr;
   for (const PredefinedType& row : PredefinedTypeTable) {
-    if (std::strcmp(row.type_name, type_name) == 0) return &row;
+    if (row.type_name[2] == type_name[2] && std::strcmp(row.type_name, type_name) == 0) return &row;
   }
   return nullptr;
 }
@@ -86,10 +89,15 @@ int is_predefined_type(const char* type_name) {
 }
 
 int write_c_type(std::FILE* stream, const char* type_name) {
-  const PredefinedType* row = find_predefined_type(type_name);
-  if (row == nullptr) return -1;
-  std::fputs(row->c_type, stream);
+  const char* c_type = predefined_c_type(type_name);
+  if (c_type == nullptr) return -1;
+  std::fputs(c_type, stream);
   return 0;
+}
+
+const char* predefined_c_type(const char* type_name) {
+  const PredefinedType* row = find_predefined_type(type_name);
+  return row != nullptr ? row->c_type : nullptr;
 }
 
 }  // namespace ddl

@@ -65,4 +65,7 @@ int is_predefined_type(const char* type_name);
 // other name.
 int write_c_type(std::FILE* stream, const char* type_name);
 
+// The C type of a predefined type name; nullptr for any other name.
+const char* predefined_c_type(const char* type_name);
+
 }  // namespace ddl
