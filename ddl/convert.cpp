@@ -196,6 +196,16 @@ std::size_t convert_at_once(char* dst, const char* src, std::uint16_t run_time_f
   for (;; ++in) {
     unsigned char c = *in;
     if (flags & SC_7BIT) c &= 127;
+    if (c > ' ' && c != 127) {
+      // Neither blank nor control character: only upper-casing and
+      // brackets change it.
+      leading = false;
+      in_run = false;
+      if ((flags & SC_UPPER) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+      if (flags & SC_PARENS) c = c == '[' ? '(' : c == ']' ? ')' : c;
+      dst[length++] = static_cast<char>(c);
+      continue;
+    }
     if (c == 0) break;
     if ((flags & SC_NOSPACE) && is_blank(c)) continue;
     if (flags & SC_NOCTRL) {

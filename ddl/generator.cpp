@@ -30,7 +30,8 @@ template <typename Entry>
 const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
                         const char* name) {
   for (int i = 0; i < count; ++i) {
-    if (std::strcmp(entries[i].*key, name) == 0) return &entries[i];
+    const char* entry_name = entries[i].*key;
+    if (entry_name[0] == name[0] && std::strcmp(entry_name, name) == 0) return &entries[i];
   }
   return nullptr;
 }
@@ -46,18 +47,24 @@ void SectionText::emit(const char* format, ...) {
   if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
   std::va_list arguments;
   va_start(arguments, format);
-  for (const char* at = format; *at != '\0'; ++at) {
-    if (at[0] == '%' && at[1] == 's') {
-      const char* text = va_arg(arguments, const char*);
-      append(text, std::strlen(text));
-      ++at;
-    } else if (at[0] == '%' && at[1] == 'd') {
-      append_number(va_arg(arguments, int));
-      ++at;
+  std::size_t length = length_;  // kept local: stores into text_ may alias a member
+  for (const char* at = format;; ++at) {
+    char c = *at;
+    if (c == '\0') break;
+    if (c == '%' && (at[1] == 's' || at[1] == 'd')) {
+      length_ = length;
+      if (*++at == 's') {
+        const char* text = va_arg(arguments, const char*);
+        append(text, std::strlen(text));
+      } else {
+        append_number(va_arg(arguments, int));
+      }
+      length = length_;
     } else {
-      text_[length_++] = *at;
+      text_[length++] = c;
     }
   }
+  length_ = length;
   va_end(arguments);
 }
 

@@ -13,13 +13,12 @@ constexpr int kAccepted = 0;
 constexpr int kSyntaxError = 1;
 constexpr int kActionFailed = -1;
 
-// Copies at most N - 1 characters and fills the rest of the buffer, its last
-// byte included, with NULs.
+// Copies at most N - 1 characters and terminates them.
 template <std::size_t N>
 void copy_text(char (&destination)[N], const char* source) {
   std::size_t length = strnlen(source, N - 1);
   std::memcpy(destination, source, length);
-  std::memset(destination + length, 0, N - length);
+  destination[length] = '\0';
 }
 
 // Enters a file statement's names in its table; false when the table is full.
