@@ -125,10 +125,14 @@ bool is_directory(std::FILE* stream) {
 }
 
 // The three files of one run; whatever is still open is closed at the end.
+// Each stream reads or writes through its own buffer, which outlives it.
 struct Files {
   std::FILE* ddl = nullptr;
   std::FILE* h = nullptr;
   std::FILE* i = nullptr;
+  char ddl_buffer[kStreamBufferSize];
+  char h_buffer[kStreamBufferSize];
+  char i_buffer[kStreamBufferSize];
 
   ~Files() {
     for (std::FILE* stream : {i, h, ddl}) {
@@ -136,6 +140,11 @@ struct Files {
     }
   }
 };
+
+// A stream that keeps the C library's own buffer when this one is refused.
+void use_buffer(std::FILE* stream, char (&buffer)[kStreamBufferSize]) {
+  std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
+}
 
 // Closes *stream; on failure reports `what` and returns false.
 bool close_checked(std::FILE*& stream, const Reporter& reporter, const char* what) {
@@ -225,6 +234,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening ddl file");
     return false;
   }
+  use_buffer(files.ddl, files.ddl_buffer);
   for (const char* output : {names.h_name(), names.i_name()}) {
     if (same_file(output, ddl_path, files.ddl)) {
       std::fprintf(reporter.err, "%s: %s would overwrite the ddl file\n", reporter.program_name,
@@ -237,11 +247,13 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening .h file");
     return false;
   }
+  use_buffer(files.h, files.h_buffer);
   files.i = std::fopen(names.i_name(), "w");
   if (files.i == nullptr) {
     report_system_error(reporter, "opening .i file");
     return false;
   }
+  use_buffer(files.i, files.i_buffer);
   return true;
 }
 
