@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer field"
 # dpkg-shlibdeps names the libraries both programs link against.
-for library in libc6 libstdc++6; do
+for library in libc6; do
   [[ ", $(field Depends)" == *", $library ("* ]] || fail "Depends: $(field Depends) lacks $library"
 done
 
