@@ -8,6 +8,8 @@ namespace margo {
 inline constexpr int kFileNameSize = 25;
 // One piece of the file: 99 characters and the terminator.
 inline constexpr int kLineSize = 100;
+// The file is read, and the printed text written, in blocks of this size.
+inline constexpr int kBlockSize = 65536;
 
 // Exit status after "Filename not found, program aborted": the message's length.
 inline constexpr int kNotFoundStatus = 36;
