@@ -1,7 +1,6 @@
 #include "ddl/generator.h"
 
 #include <cerrno>
-#include <cstdarg>
 #include <cstring>
 
 #include "ddl/convert.h"
@@ -43,48 +42,14 @@ void SectionText::begin(std::FILE* stream) {
   length_ = 0;
 }
 
-void SectionText::emit(const char* format, ...) {
-  if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
-  std::va_list arguments;
-  va_start(arguments, format);
-  std::size_t length = length_;  // kept local: stores into text_ may alias a member
-  for (const char* at = format;; ++at) {
-    char c = *at;
-    if (c == '\0') break;
-    if (c == '%' && (at[1] == 's' || at[1] == 'd')) {
-      length_ = length;
-      if (*++at == 's') {
-        const char* text = va_arg(arguments, const char*);
-        append(text, std::strlen(text));
-      } else {
-        append_number(va_arg(arguments, int));
-      }
-      length = length_;
-    } else {
-      text_[length++] = c;
-    }
-  }
-  length_ = length;
-  va_end(arguments);
-}
-
 void SectionText::end() {
   write_out();
   stream_ = nullptr;
 }
 
-// Leaves room for the rest of a format's literal text behind the argument.
-void SectionText::append(const char* text, std::size_t length) {
-  if (sizeof text_ - length_ < length + kMaxFormatLength) write_out();
-  if (length + kMaxFormatLength > sizeof text_) {
-    std::fwrite(text, 1, length, stream_);
-    return;
-  }
-  std::memcpy(text_ + length_, text, length);
-  length_ += length;
-}
+void SectionText::append(const char* text) { append_bytes(text, std::strlen(text)); }
 
-void SectionText::append_number(int number) {
+void SectionText::append(int number) {
   char digits[16];
   char* first = digits + sizeof digits;
   unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
@@ -93,7 +58,18 @@ void SectionText::append_number(int number) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (number < 0) *--first = '-';
-  append(first, std::size_t(digits + sizeof digits - first));
+  append_bytes(first, std::size_t(digits + sizeof digits - first));
+}
+
+// Leaves room for the rest of a format's literal text behind the bytes.
+void SectionText::append_bytes(const char* bytes, std::size_t length) {
+  if (sizeof text_ - length_ < length + kMaxFormatLength) write_out();
+  if (length + kMaxFormatLength > sizeof text_) {
+    std::fwrite(bytes, 1, length, stream_);
+    return;
+  }
+  std::memcpy(text_ + length_, bytes, length);
+  length_ += length;
 }
 
 void SectionText::write_out() {

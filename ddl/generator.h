@@ -4,29 +4,81 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 #include "ddl/limits.h"
 #include "ddl/tables.h"
 
 namespace ddl {
 
+// A format string of the generator, taken apart while the program is
+// compiled: its literal text and where the pieces between its conversions
+// end. %s stands for a text argument and %d for an int, in the order of the
+// arguments, and the compiler rejects a format that does not match them;
+// nothing else in a format is special.
+template <typename... Arguments>
+class Format {
+ public:
+  static constexpr std::size_t kConversions = sizeof...(Arguments);
+
+  consteval Format(const char* format) {
+    constexpr char expected[] = {conversion_of<Arguments>()..., '\0'};
+    std::size_t length = 0;
+    std::size_t conversion = 0;
+    for (const char* at = format; *at != '\0'; ++at) {
+      if (at[0] == '%' && (at[1] == 's' || at[1] == 'd')) {
+        if (conversion == kConversions || expected[conversion] != at[1])
+          throw "the format does not match its arguments";
+        piece_end[conversion++] = length;
+        ++at;
+      } else {
+        if (length == std::size_t(kMaxFormatLength)) throw "the format is too long";
+        text[length++] = *at;
+      }
+    }
+    if (conversion != kConversions) throw "the format does not match its arguments";
+    piece_end[kConversions] = length;
+  }
+
+  char text[kMaxFormatLength] = {};
+  std::size_t piece_end[kConversions + 1] = {};
+
+ private:
+  template <typename Argument>
+  static consteval char conversion_of() {
+    if constexpr (std::is_same_v<Argument, int>) return 'd';
+    else if constexpr (std::is_convertible_v<Argument, const char*>) return 's';
+    else return '?';
+  }
+};
+
 // The text of one section, collected and written to its stream in one go.
-// Each call of emit appends one format string's text, literally, with each %s
-// replaced by the next text argument and each %d by the next int; nothing
-// else in a format is special, and no argument is ever read as a format.
+// Each call of emit appends one format string's text with each conversion
+// replaced by its argument, unchanged; no argument is ever read as a format.
 class SectionText {
  public:
   void begin(std::FILE* stream);
-  void emit(const char* format, ...)
-#if defined(__GNUC__)
-      __attribute__((format(printf, 2, 3)))
-#endif
-      ;
+  template <typename... Arguments>
+  void emit(std::type_identity_t<Format<Arguments...>> format, Arguments... arguments) {
+    if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
+    std::size_t piece = 0;
+    std::size_t start = 0;
+    auto append_piece = [&] {
+      std::size_t end = format.piece_end[piece++];
+      std::memcpy(text_ + length_, format.text + start, end - start);
+      length_ += end - start;
+      start = end;
+    };
+    ((append_piece(), append(arguments)), ...);
+    append_piece();
+  }
   void end();
 
  private:
-  void append(const char* text, std::size_t length);
-  void append_number(int number);
+  void append(const char* text);
+  void append(int number);
+  void append_bytes(const char* bytes, std::size_t length);
   void write_out();
 
   std::FILE* stream_ = nullptr;
