@@ -13,6 +13,7 @@
 
 #include "ddl/driver.h"
 #include "ddl/tables.h"
+#include "tests/support/capture.h"
 
 namespace fault {
 
@@ -72,31 +73,6 @@ class FixedCapture {
 
  private:
   char buffer_[16384] = {};
-  std::FILE* stream_;
-};
-
-// A stream that collects what is written to it.
-class Capture {
- public:
-  Capture() : stream_(open_memstream(&text_, &length_)) {
-    if (stream_ == nullptr) std::abort();
-  }
-  ~Capture() {
-    std::fclose(stream_);
-    std::free(text_);
-  }
-  Capture(const Capture&) = delete;
-  Capture& operator=(const Capture&) = delete;
-
-  std::FILE* stream() { return stream_; }
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(text_, length_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t length_ = 0;
   std::FILE* stream_;
 };
 

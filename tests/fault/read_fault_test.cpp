@@ -76,7 +76,7 @@ struct Translation {
 
 Translation translate(const std::string& ddl, long failing_read, bool once) {
   FailingSource source(ddl, failing_read, once);
-  fault::Capture h, i;
+  Capture h, i;
   Translation run;
   run.result = fault::translate_streams(source.stream(), h.stream(), i.stream(), run.err);
   run.h = h.text();

@@ -14,34 +14,12 @@
 
 #include "ddl/memory.h"
 #include "ddl/tables.h"
+#include "tests/support/capture.h"
 
 namespace ddl {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A stream that collects what is written to it.
-class Capture {
- public:
-  Capture() : stream_(open_memstream(&text_, &length_)) {}
-  ~Capture() {
-    std::fclose(stream_);
-    std::free(text_);
-  }
-  Capture(const Capture&) = delete;
-  Capture& operator=(const Capture&) = delete;
-
-  std::FILE* stream() { return stream_; }
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(text_, length_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t length_ = 0;
-  std::FILE* stream_;
-};
 
 Reporter reporter_for(const char* program_name, std::FILE* err) {
   Reporter reporter{};

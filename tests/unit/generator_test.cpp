@@ -11,30 +11,10 @@
 
 #include "ddl/convert.h"
 #include "ddl/memory.h"
+#include "tests/support/capture.h"
 
 namespace ddl {
 namespace {
-
-// An output stream in memory; text() closes it and returns what was written.
-class MemoryStream {
- public:
-  MemoryStream() : stream_(open_memstream(&buffer_, &length_)) {}
-  ~MemoryStream() {
-    if (stream_ != nullptr) std::fclose(stream_);
-    std::free(buffer_);
-  }
-  std::FILE* get() const { return stream_; }
-  std::string text() {
-    if (stream_ != nullptr) std::fclose(stream_);
-    stream_ = nullptr;
-    return std::string(buffer_, length_);
-  }
-
- private:
-  char* buffer_ = nullptr;
-  std::size_t length_ = 0;
-  std::FILE* stream_;
-};
 
 void copy_text(char* dst, const char* src, std::size_t size) {
   std::strncpy(dst, src, size - 1);
@@ -94,20 +74,20 @@ class GeneratorTest : public ::testing::Test {
     char record_name_upper[kNameSize];
     convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
     record_name_upper[kNameSize - 1] = '\0';
-    MemoryStream h;
-    MemoryStream i;
+    Capture h;
+    Capture i;
     errno = EBADF;
-    EXPECT_EQ(generator.write_record_header(h.get(), record_name, record_name_upper,
+    EXPECT_EQ(generator.write_record_header(h.stream(), record_name, record_name_upper,
                                             tables_.fields.count, fields_),
               0);
     EXPECT_EQ(errno, 0);
-    EXPECT_EQ(generator.write_field_list(i.get(), record_name, tables_.fields.count, fields_), 0);
+    EXPECT_EQ(generator.write_field_list(i.stream(), record_name, tables_.fields.count, fields_), 0);
     tables_.fields.count = 0;
     return {h.text(), i.text(), ""};
   }
   Sections generate(const char* record_name) {
-    MemoryStream err;
-    Generator generator(tables_, err.get());
+    Capture err;
+    Generator generator(tables_, err.stream());
     Sections sections = generate(generator, record_name);
     sections.err = err.text();
     return sections;
@@ -288,8 +268,8 @@ TEST_F(GeneratorTest, OneFieldRecords) {
   add_data_file("item.dat", "item");
   add_index_file("custno.ndx", "custno");
   add_index_file("cuid.ndx", "cu_id");
-  MemoryStream err;
-  Generator generator(tables_, err.get());
+  Capture err;
+  Generator generator(tables_, err.stream());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     add_field(c.name, c.dimension, c.type_name, c.c_type, c.flags);
@@ -360,11 +340,11 @@ TEST_F(GeneratorTest, InvalidHeaderArgumentsWriteNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    MemoryStream out;
-    MemoryStream err;
-    Generator generator(tables_, err.get());
+    Capture out;
+    Capture err;
+    Generator generator(tables_, err.stream());
     errno = 0;
-    EXPECT_EQ(generator.write_record_header(c.stream ? out.get() : nullptr, c.record_name,
+    EXPECT_EQ(generator.write_record_header(c.stream ? out.stream() : nullptr, c.record_name,
                                             c.record_name_upper, c.count, c.fields),
               -1);
     EXPECT_EQ(errno, EINVAL);
@@ -424,11 +404,11 @@ TEST_F(GeneratorTest, FileNameLookups) {
     }
     tables_.data_files.count = c.kind == kDataFile ? c.count : 0;
     tables_.index_files.count = c.kind == kIndexFile ? c.count : 0;
-    MemoryStream out;
-    MemoryStream err;
-    Generator generator(tables_, err.get());
-    int result = c.kind == kDataFile ? generator.write_data_file_name(out.get(), c.name)
-                                     : generator.write_index_file_name(out.get(), c.name);
+    Capture out;
+    Capture err;
+    Generator generator(tables_, err.stream());
+    int result = c.kind == kDataFile ? generator.write_data_file_name(out.stream(), c.name)
+                                     : generator.write_index_file_name(out.stream(), c.name);
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(out.text(), c.out);
     EXPECT_EQ(err.text(), c.err);
@@ -438,12 +418,12 @@ TEST_F(GeneratorTest, FileNameLookups) {
 TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
   add_data_file("%d.dat", "r%s");
   add_field("k%n", "%d", "t_%s", "c%s", kKeyFlag);
-  MemoryStream err;
-  Generator generator(tables_, err.get());
-  MemoryStream h;
-  MemoryStream i;
-  ASSERT_EQ(generator.write_record_header(h.get(), "r%s", "R%S", 1, fields_), 0);
-  generator.write_field_list(i.get(), "r%s", 1, fields_);
+  Capture err;
+  Generator generator(tables_, err.stream());
+  Capture h;
+  Capture i;
+  ASSERT_EQ(generator.write_record_header(h.stream(), "r%s", "R%S", 1, fields_), 0);
+  generator.write_field_list(i.stream(), "r%s", 1, fields_);
   EXPECT_EQ(h.text(),
             "/* vorla name */\n"
             "#define R%S\t\"%d.dat\"\n"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/capture.h"
+
 namespace ddl {
 namespace {
 
@@ -56,29 +58,6 @@ class LineSource {
   int reads_ = 0;
 };
 
-// An output stream in memory.
-class MemoryStream {
- public:
-  MemoryStream() : stream_(open_memstream(&text_, &size_)) {}
-  ~MemoryStream() {
-    std::fclose(stream_);
-    std::free(text_);
-  }
-  MemoryStream(const MemoryStream&) = delete;
-  MemoryStream& operator=(const MemoryStream&) = delete;
-
-  std::FILE* get() const { return stream_; }
-  std::string text() {
-    std::fflush(stream_);
-    return std::string(text_, size_);
-  }
-
- private:
-  char* text_ = nullptr;
-  std::size_t size_ = 0;
-  std::FILE* stream_;
-};
-
 // One parse over in-memory streams, with tables, analyser and generator as
 // the driver would give it. The field table has one guard entry behind its
 // 60, filled with a pattern no store of the parser may touch.
@@ -90,10 +69,10 @@ class ParseRun {
         index_files_(kMaxIndexFiles),
         fields_(kMaxFields + 1),
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
-        reporter_(make_reporter(err_.get())),
+        reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
-        generator_(tables_, err_.get()),
-        parser(lexer_, tables_, generator_, h_.get(), i_.get(), reporter_) {
+        generator_(tables_, err_.stream()),
+        parser(lexer_, tables_, generator_, h_.stream(), i_.stream(), reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }
   ~ParseRun() { std::fclose(ddl_); }
@@ -124,7 +103,7 @@ class ParseRun {
   }
 
   std::FILE* ddl_;
-  MemoryStream h_, i_, err_;
+  Capture h_, i_, err_;
   std::vector<DataFileEntry> data_files_;
   std::vector<IndexFileEntry> index_files_;
   std::vector<FieldEntry> fields_;
