@@ -1,6 +1,7 @@
 #include "ddl/lexer.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "ddl/convert.h"
 
@@ -12,7 +13,7 @@ constexpr std::uint16_t kNormalise = SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRI
 constexpr long kMaxNumber = 32767;
 
 struct Keyword {
-  const char* text;
+  std::string_view text;
   int token;
 };
 
@@ -22,9 +23,23 @@ constexpr Keyword kKeywords[] = {
     {"record", TOK_RECORD},     {"unique", TOK_UNIQUE},
 };
 
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_word_character(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+constexpr bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+
+// Letters, digits and the underscore: the characters of a word, looked up by
+// code rather than tested range by range.
+struct WordCharacters {
+  bool of[256] = {};
+  constexpr WordCharacters() {
+    for (int c = 0; c < 256; ++c) {
+      auto code = static_cast<unsigned char>(c);
+      of[c] = is_letter(code) || is_digit(code) || code == '_';
+    }
+  }
+};
+constexpr WordCharacters kWordCharacters;
+
+bool is_word_character(unsigned char c) { return kWordCharacters.of[c]; }
 
 template <typename Predicate>
 std::size_t run_length(const char* text, Predicate in_run) {
@@ -104,14 +119,16 @@ int Lexer::take_string_body() {
 int Lexer::take_word() {
   std::size_t length = run_length(line_buffer, is_word_character);
   if (length > std::size_t(kMaxWordLength)) return lexical_error("Identifier too long");
-  char word[kWordSize];
-  std::memcpy(word, line_buffer, length);
-  word[length] = '\0';
-  consume(length, SC_LTRIM);
+  std::string_view word(line_buffer, length);
   for (const Keyword& keyword : kKeywords) {
-    if (keyword.text[0] == word[0] && std::strcmp(word, keyword.text) == 0) return keyword.token;
+    if (keyword.text[0] == word[0] && keyword.text == word) {
+      consume(length, SC_LTRIM);
+      return keyword.token;
+    }
   }
-  std::memcpy(token_value.text, word, length + 1);
+  std::memcpy(token_value.text, line_buffer, length);
+  token_value.text[length] = '\0';
+  consume(length, SC_LTRIM);
   return TOK_IDENT;
 }
 

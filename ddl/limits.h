@@ -12,7 +12,6 @@ inline constexpr int kFileNameSize = 133;
 inline constexpr int kLineSize = 258;
 // An identifier or a number has at most 44 characters; longer is an error.
 inline constexpr int kMaxWordLength = 44;
-inline constexpr int kWordSize = 46;
 // The body of a quoted string has at most 60 characters.
 inline constexpr int kMaxStringLength = kNameSize - 1;
 // Record prefix of the generated identifiers (cu, cust, ...).

@@ -45,12 +45,15 @@ constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_binary", "unsigned char"},
 };
 
-// Every predefined type name begins with "t_", so a name is compared with a
-// row only when its third character matches too.
+// Every predefined type name begins with "t_" and has at least two more
+// characters, so a name is compared with a row only when its third and fourth
+// characters match too.
 const PredefinedType* find_predefined_type(const char* type_name) {
-  if (type_name[0] != 't' || type_name[1] != '_') return nullptr;
+  if (type_name[0] != 't' || type_name[1] != '_' || type_name[2] == '\0') return nullptr;
   for (const PredefinedType& row : PredefinedTypeTable) {
-    if (row.type_name[2] == type_name[2] && std::strcmp(row.type_name, type_name) == 0) return &row;
+    if (row.type_name[2] == type_name[2] && row.type_name[3] == type_name[3] &&
+        std::strcmp(row.type_name + 4, type_name + 4) == 0)
+      return &row;
   }
   return nullptr;
 }
