@@ -111,7 +111,8 @@ int Generator::write_field_list(std::FILE* stream, const char* record_name,
   section_.begin(stream);
   section_.emit("/* field definition list */\n");
   section_.emit("const vlfield_t %sfldv[] = {\n", record_prefix);
-  for (int i = 0; i < field_count; ++i) write_field_definition(record_name, fields[i]);
+  std::string_view name(record_name);
+  for (int i = 0; i < field_count; ++i) write_field_definition(name, fields[i]);
   section_.emit("};\n\n");
   section_.end();
   return 0;
@@ -185,9 +186,10 @@ void Generator::write_field_number(const char* field_name, int number) {
     section_.emit("#define %s\t(%d)\n", macro, number);
 }
 
-void Generator::write_field_definition(const char* record_name, const FieldEntry& field) {
-  section_.emit("\t{offsetof(%s_t, %s),\n", record_name, field.name);
-  section_.emit("\t sizeofm(%s_t, %s),\n", record_name, field.name);
+void Generator::write_field_definition(std::string_view record_name, const FieldEntry& field) {
+  std::string_view name(field.name);
+  section_.emit("\t{offsetof(%s_t, %s),\n", record_name, name);
+  section_.emit("\t sizeofm(%s_t, %s),\n", record_name, name);
   section_.emit("\t %s,\n", field.type_name);
   if (field.flags & kKeyFlag) {
     const char* file_name = index_file_name(field.name);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "ddl/limits.h"
@@ -14,7 +15,8 @@ namespace ddl {
 
 // A format string of the generator, taken apart while the program is
 // compiled: its literal text and where the pieces between its conversions
-// end. %s stands for a text argument and %d for an int, in the order of the
+// end. %s stands for a text argument (terminated, or a string_view whose
+// length is known already) and %d for an int, in the order of the
 // arguments, and the compiler rejects a format that does not match them;
 // nothing else in a format is special.
 template <typename... Arguments>
@@ -48,7 +50,9 @@ class Format {
   template <typename Argument>
   static consteval char conversion_of() {
     if constexpr (std::is_same_v<Argument, int>) return 'd';
-    else if constexpr (std::is_convertible_v<Argument, const char*>) return 's';
+    else if constexpr (std::is_convertible_v<Argument, const char*> ||
+                       std::is_same_v<Argument, std::string_view>)
+      return 's';
     else return '?';
   }
 };
@@ -77,6 +81,7 @@ class SectionText {
 
  private:
   void append(const char* text);
+  void append(std::string_view text) { append_bytes(text.data(), text.size()); }
   void append(int number);
   void append_bytes(const char* bytes, std::size_t length);
   void write_out();
@@ -114,7 +119,7 @@ class Generator {
   void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
   void write_field_number(const char* field_name, int number);
-  void write_field_definition(const char* record_name, const FieldEntry& field);
+  void write_field_definition(std::string_view record_name, const FieldEntry& field);
 
   const Tables& tables_;
   std::FILE* err_;

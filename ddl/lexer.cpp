@@ -82,12 +82,14 @@ Lexer::Read Lexer::read_line() {
   ++line_number;
   if (std::fgets(line_buffer, kLineSize, ddl_stream_) == nullptr) {
     line_buffer[0] = '\0';
+    line_length_ = 0;
     if (!std::ferror(ddl_stream_)) return Read::kEndOfFile;
     read_failed_ = true;
     report_system_error(reporter_, "reading ddl file");
     return Read::kFailed;
   }
   convert_string(line_buffer, line_buffer, kNormalise, kLineSize);
+  line_length_ = std::strlen(line_buffer);
   return Read::kLine;
 }
 
@@ -165,11 +167,12 @@ int Lexer::take_character() {
 // longer than the buffer, so this is the bounded copy of convert_string with
 // those flags, done in place by one move of the rest and its terminator.
 void Lexer::consume(std::size_t length, std::uint16_t flags) {
-  const char* rest = line_buffer + length;
+  std::size_t first = length;
   if (flags & SC_LTRIM) {
-    while (*rest == ' ' || *rest == '\t') ++rest;
+    while (line_buffer[first] == ' ' || line_buffer[first] == '\t') ++first;
   }
-  std::memmove(line_buffer, rest, std::strlen(rest) + 1);
+  line_length_ -= first;
+  std::memmove(line_buffer, line_buffer + first, line_length_ + 1);
 }
 
 int Lexer::lexical_error(const char* message) {

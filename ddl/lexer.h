@@ -56,6 +56,7 @@ class Lexer {
   std::FILE* ddl_stream_;
   const Reporter& reporter_;
   bool read_failed_ = false;  // a failed read is reported once and never retried
+  std::size_t line_length_ = 0;  // characters in line_buffer before its terminator
 };
 
 }  // namespace ddl
