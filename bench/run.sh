@@ -156,6 +156,15 @@ source_commit() {
   git -C "$source_dir" diff --quiet HEAD -- ddl printer || printf ' (with local changes)'
 }
 
+# The shared libraries a program loads, or a note that it loads none.
+shared_libraries() {
+  if ldd "$1" >/dev/null 2>&1; then
+    ldd "$1" | awk '{ print $1 }' | tr '\n' ' '
+  else
+    printf 'no shared libraries (statically linked)'
+  fi
+}
+
 size_of() { stat -c %s "$1" | awk '{ printf "%.2f MB", $1 / 1e6 }'; }
 
 write_results() {
@@ -203,7 +212,7 @@ write_results() {
     "$(ms "$margo_median")" "$(ms "$cat_median")" "$(ms "$pr_median")" \
     "${peak[margo.text]}" "${peak[cat.text]}" "${peak[pr.text]}"
   echo
-  echo "skemac links: $(ldd "$skemac" | awk '{ print $1 }' | tr '\n' ' ')"
+  echo "skemac links: $(shared_libraries "$skemac")"
   echo
   echo "Micro-benchmarks (\`$(basename "$build_dir")/bench/micro_bench\`):"
   echo

@@ -1,7 +1,9 @@
 #include "ddl/tables.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "ddl/memory.h"
 
@@ -45,14 +47,38 @@ constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_binary", "unsigned char"},
 };
 
+constexpr std::size_t kPredefinedTypes = std::size(PredefinedTypeTable);
+
+// The rows grouped by the third character of their names, each group in
+// table order: the rows of character c are rows[first[c]] up to, not
+// including, rows[first[c + 1]].
+struct RowsByThirdCharacter {
+  std::uint8_t rows[kPredefinedTypes] = {};
+  std::uint8_t first[257] = {};
+
+  constexpr RowsByThirdCharacter() {
+    std::size_t count = 0;
+    for (int c = 0; c < 256; ++c) {
+      first[c] = std::uint8_t(count);
+      for (std::size_t row = 0; row < kPredefinedTypes; ++row) {
+        if (static_cast<unsigned char>(PredefinedTypeTable[row].type_name[2]) == c)
+          rows[count++] = std::uint8_t(row);
+      }
+    }
+    first[256] = std::uint8_t(count);
+  }
+};
+constexpr RowsByThirdCharacter kRowsByThirdCharacter;
+
 // Every predefined type name begins with "t_" and has at least two more
-// characters, so a name is compared with a row only when its third and fourth
-// characters match too.
+// characters, so a name is compared only with the rows whose third character
+// it shares, and from the fifth character on once the fourth matches too.
 const PredefinedType* find_predefined_type(const char* type_name) {
-  if (type_name[0] != 't' || type_name[1] != '_' || type_name[2] == '\0') return nullptr;
-  for (const PredefinedType& row : PredefinedTypeTable) {
-    if (row.type_name[2] == type_name[2] && row.type_name[3] == type_name[3] &&
-        std::strcmp(row.type_name + 4, type_name + 4) == 0)
+  if (type_name[0] != 't' || type_name[1] != '_') return nullptr;
+  unsigned char third = static_cast<unsigned char>(type_name[2]);
+  for (int i = kRowsByThirdCharacter.first[third]; i < kRowsByThirdCharacter.first[third + 1]; ++i) {
+    const PredefinedType& row = PredefinedTypeTable[kRowsByThirdCharacter.rows[i]];
+    if (row.type_name[3] == type_name[3] && std::strcmp(row.type_name + 4, type_name + 4) == 0)
       return &row;
   }
   return nullptr;
