@@ -47,9 +47,11 @@ void SectionText::end() {
   stream_ = nullptr;
 }
 
-void SectionText::append(const char* text) { append_bytes(text, std::strlen(text)); }
+std::size_t SectionText::append(std::size_t length, const char* text) {
+  return append_bytes(length, text, std::strlen(text));
+}
 
-void SectionText::append(int number) {
+std::size_t SectionText::append(std::size_t length, int number) {
   char digits[16];
   char* first = digits + sizeof digits;
   unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
@@ -58,18 +60,22 @@ void SectionText::append(int number) {
     magnitude /= 10;
   } while (magnitude != 0);
   if (number < 0) *--first = '-';
-  append_bytes(first, std::size_t(digits + sizeof digits - first));
+  return append_bytes(length, first, std::size_t(digits + sizeof digits - first));
 }
 
 // Leaves room for the rest of a format's literal text behind the bytes.
-void SectionText::append_bytes(const char* bytes, std::size_t length) {
-  if (sizeof text_ - length_ < length + kMaxFormatLength) write_out();
-  if (length + kMaxFormatLength > sizeof text_) {
-    std::fwrite(bytes, 1, length, stream_);
-    return;
+std::size_t SectionText::append_bytes(std::size_t length, const char* bytes, std::size_t count) {
+  if (sizeof text_ - length < count + kMaxFormatLength) {
+    length_ = length;
+    write_out();
+    length = 0;
   }
-  std::memcpy(text_ + length_, bytes, length);
-  length_ += length;
+  if (count + kMaxFormatLength > sizeof text_) {
+    std::fwrite(bytes, 1, count, stream_);
+    return length;
+  }
+  std::memcpy(text_ + length, bytes, count);
+  return length + count;
 }
 
 void SectionText::write_out() {

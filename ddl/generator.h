@@ -66,24 +66,30 @@ class SectionText {
   template <typename... Arguments>
   void emit(std::type_identity_t<Format<Arguments...>> format, Arguments... arguments) {
     if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
+    // Kept local: every store into text_ could otherwise change length_.
+    std::size_t length = length_;
     std::size_t piece = 0;
     std::size_t start = 0;
     auto append_piece = [&] {
       std::size_t end = format.piece_end[piece++];
-      std::memcpy(text_ + length_, format.text + start, end - start);
-      length_ += end - start;
+      std::memcpy(text_ + length, format.text + start, end - start);
+      length += end - start;
       start = end;
     };
-    ((append_piece(), append(arguments)), ...);
+    ((append_piece(), length = append(length, arguments)), ...);
     append_piece();
+    length_ = length;
   }
   void end();
 
  private:
-  void append(const char* text);
-  void append(std::string_view text) { append_bytes(text.data(), text.size()); }
-  void append(int number);
-  void append_bytes(const char* bytes, std::size_t length);
+  // Each appends behind the first `length` bytes and returns the new length.
+  std::size_t append(std::size_t length, const char* text);
+  std::size_t append(std::size_t length, std::string_view text) {
+    return append_bytes(length, text.data(), text.size());
+  }
+  std::size_t append(std::size_t length, int number);
+  std::size_t append_bytes(std::size_t length, const char* bytes, std::size_t count);
   void write_out();
 
   std::FILE* stream_ = nullptr;
