@@ -128,7 +128,9 @@ int Lexer::take_word() {
       return keyword.token;
     }
   }
-  std::memcpy(token_value.text, line_buffer, length);
+  // One fixed-size move of the longest word, then the terminator behind this one.
+  static_assert(kMaxWordLength < sizeof token_value.text && kMaxWordLength < kLineSize);
+  std::memcpy(token_value.text, line_buffer, kMaxWordLength);
   token_value.text[length] = '\0';
   consume(length, SC_LTRIM);
   return TOK_IDENT;

@@ -21,6 +21,14 @@ void copy_text(char (&destination)[N], const char* source) {
   destination[length] = '\0';
 }
 
+// Copies a text between two buffers of one size in a single move of the whole
+// buffer; the bytes behind the terminator come along and mean nothing.
+template <std::size_t N>
+void copy_buffer(char (&destination)[N], const char (&source)[N]) {
+  std::memcpy(destination, source, N);
+  destination[N - 1] = '\0';
+}
+
 // The decimal form of a number, terminated.
 template <std::size_t N>
 void write_decimal(char (&destination)[N], std::int16_t number) {
@@ -178,7 +186,7 @@ int Parser::dimension() {
     if (token == TOK_NUMBER)
       write_decimal(entry->dimension, lexer_.token_value.number);
     else
-      copy_text(entry->dimension, lexer_.token_value.text);
+      copy_buffer(entry->dimension, lexer_.token_value.text);
   }
   shift();
   return kAccepted;
@@ -213,9 +221,9 @@ int Parser::add_field(const FieldText& text) {
   if (!text.user_type && !predefined) return fail_action("Undefined data type");
   if (text.user_type && predefined) return fail_action("Predefined data type");
   FieldEntry& entry = fields.entries[fields.count];
-  copy_text(entry.type_name, text.type_name);
-  copy_text(entry.c_type, text.c_type);
-  copy_text(entry.name, text.name);
+  copy_buffer(entry.type_name, text.type_name);
+  copy_buffer(entry.c_type, text.c_type);
+  copy_buffer(entry.name, text.name);
   if (!text.is_array) copy_text(entry.dimension, "");
   ++fields.count;
   return kAccepted;
@@ -260,7 +268,7 @@ int Parser::expect(int token) {
 // Shifts a TOK_IDENT, keeping its text.
 int Parser::expect_ident(char (&text)[kNameSize]) {
   if (peek() != TOK_IDENT) return reject(peek());
-  copy_text(text, lexer_.token_value.text);
+  copy_buffer(text, lexer_.token_value.text);
   shift();
   return kAccepted;
 }
