@@ -242,13 +242,28 @@ bool reads_ahead_of_writes(const char* dst, const char* src, std::size_t length)
   return at(src) >= at(dst) || at(src) + length < at(dst);
 }
 
-std::size_t convert_with(char* dst, const char* src, std::uint16_t flags) {
+// No character pass, at most the trims: one move of what lies between them.
+std::size_t trim_at_once(char* dst, const char* src, std::size_t length, std::uint16_t flags) {
+  const char* first = src;
+  const char* end = src + length;
+  if (flags & SC_LTRIM) {
+    while (first < end && is_blank(static_cast<unsigned char>(*first))) ++first;
+  }
+  if (flags & SC_RTRIM) {
+    while (end > first && is_blank(static_cast<unsigned char>(end[-1]))) --end;
+  }
+  std::memmove(dst, first, std::size_t(end - first));
+  return std::size_t(end - first);
+}
+
+std::size_t convert_with(char* dst, const char* src, std::size_t length, std::uint16_t flags) {
   switch (flags) {
     case SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM:
       return convert_at_once<SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM>(dst, src, flags);
     case SC_UPPER:
       return convert_at_once<SC_UPPER>(dst, src, flags);
     default:
+      if ((flags & ~(SC_LTRIM | SC_RTRIM)) == 0) return trim_at_once(dst, src, length, flags);
       return convert_at_once<kAnyFlags>(dst, src, flags);
   }
 }
@@ -282,7 +297,7 @@ std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std
   // route does without.
   if (!storage_request_granted() || !storage_request_granted()) return fail(ENOMEM);
   if (flags & ~kDefinedFlags) return fail(EINVAL);
-  std::size_t result_length = convert_with(dst, src, flags);
+  std::size_t result_length = convert_with(dst, src, length, flags);
   std::memset(dst + result_length, 0, std::size_t(size) - result_length);
   errno = 0;
   return 0;
