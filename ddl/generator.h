@@ -14,8 +14,8 @@
 namespace ddl {
 
 // A format string of the generator, taken apart while the program is
-// compiled: its literal text and where the pieces between its conversions
-// end. %s stands for a text argument (terminated, or a string_view whose
+// compiled: where in the literal the pieces between its conversions start
+// and end. %s stands for a text argument (terminated, or a string_view whose
 // length is known already) and %d for an int, in the order of the
 // arguments, and the compiler rejects a format that does not match them;
 // nothing else in a format is special.
@@ -23,28 +23,33 @@ template <typename... Arguments>
 class Format {
  public:
   static constexpr std::size_t kConversions = sizeof...(Arguments);
+  static constexpr std::size_t kMaxPieceOffset = 255;
 
-  consteval Format(const char* format) {
+  consteval Format(const char* format) : literal(format) {
     constexpr char expected[] = {conversion_of<Arguments>()..., '\0'};
-    std::size_t length = 0;
+    std::size_t length = 0;  // of the literal text, the conversions left out
     std::size_t conversion = 0;
-    for (const char* at = format; *at != '\0'; ++at) {
-      if (at[0] == '%' && (at[1] == 's' || at[1] == 'd')) {
-        if (conversion == kConversions || expected[conversion] != at[1])
+    std::size_t at = 0;
+    for (; format[at] != '\0'; ++at) {
+      if (at + 2 > kMaxPieceOffset) throw "the format is too long";
+      if (format[at] == '%' && (format[at + 1] == 's' || format[at + 1] == 'd')) {
+        if (conversion == kConversions || expected[conversion] != format[at + 1])
           throw "the format does not match its arguments";
-        piece_end[conversion++] = length;
+        piece_end[conversion++] = std::uint8_t(at);
         ++at;
+        piece_start[conversion] = std::uint8_t(at + 1);
       } else {
         if (length == std::size_t(kMaxFormatLength)) throw "the format is too long";
-        text[length++] = *at;
+        ++length;
       }
     }
     if (conversion != kConversions) throw "the format does not match its arguments";
-    piece_end[kConversions] = length;
+    piece_end[kConversions] = std::uint8_t(at);
   }
 
-  char text[kMaxFormatLength] = {};
-  std::size_t piece_end[kConversions + 1] = {};
+  const char* literal;
+  std::uint8_t piece_start[kConversions + 1] = {};
+  std::uint8_t piece_end[kConversions + 1] = {};
 
  private:
   template <typename Argument>
@@ -64,17 +69,16 @@ class SectionText {
  public:
   void begin(std::FILE* stream);
   template <typename... Arguments>
-  void emit(std::type_identity_t<Format<Arguments...>> format, Arguments... arguments) {
+  void emit(const std::type_identity_t<Format<Arguments...>>& format, Arguments... arguments) {
     if (sizeof text_ - length_ < std::size_t(kMaxFormatLength)) write_out();
     // Kept local: every store into text_ could otherwise change length_.
     std::size_t length = length_;
     std::size_t piece = 0;
-    std::size_t start = 0;
     auto append_piece = [&] {
+      std::size_t start = format.piece_start[piece];
       std::size_t end = format.piece_end[piece++];
-      std::memcpy(text_ + length, format.text + start, end - start);
+      std::memcpy(text_ + length, format.literal + start, end - start);
       length += end - start;
-      start = end;
     };
     ((append_piece(), length = append(length, arguments)), ...);
     append_piece();
