@@ -52,6 +52,16 @@ constexpr OrdinaryCharacters kOrdinaryCharacters;
 
 bool is_ordinary_character(unsigned char c) { return kOrdinaryCharacters.of[c]; }
 
+// fgets on a stream only this thread reads: without taking the stream's lock
+// where the C library offers that.
+char* read_piece(char* buffer, int size, std::FILE* stream) {
+#ifdef __GLIBC__
+  return fgets_unlocked(buffer, size, stream);
+#else
+  return std::fgets(buffer, size, stream);
+#endif
+}
+
 template <typename Predicate>
 std::size_t run_length(const char* text, Predicate in_run) {
   std::size_t length = 0;
@@ -95,7 +105,7 @@ int Lexer::next_token() {
 Lexer::Read Lexer::read_line() {
   if (read_failed_) return Read::kFailed;
   ++line_number;
-  if (std::fgets(line_buffer, kLineSize, ddl_stream_) == nullptr) return end_of_reading();
+  if (read_piece(line_buffer, kLineSize, ddl_stream_) == nullptr) return end_of_reading();
   if (!storage_request_granted() || !storage_request_granted()) {
     line_length_ = std::strlen(line_buffer);
     return Read::kLine;
