@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "ddl/convert.h"
-#include "ddl/memory.h"
 
 namespace ddl {
 
@@ -186,29 +185,11 @@ void Generator::write_member(const FieldEntry& field) {
 }
 
 void Generator::write_field_number(const char* field_name, int number) {
-  std::string_view name(field_name);
-  std::string_view macro = upper_field_name(name);
-  if (name.size() < kMacroColumnWidth)
+  const char* macro = field_macro_name(field_name);
+  if (std::strlen(field_name) < kMacroColumnWidth)
     section_.emit("#define %s\t\t(%d)\n", macro, number);
   else
     section_.emit("#define %s\t(%d)\n", macro, number);
-}
-
-// The text field_macro_name gives for a field's name, found without its
-// general conversion: the name's own length upper-cased into the same
-// buffer, after the same two storage requests, and empty when one fails.
-std::string_view Generator::upper_field_name(std::string_view field_name) {
-  static_assert(kNameSize <= kMacroNameSize, "a field name fits the macro name");
-  if (!storage_request_granted() || !storage_request_granted()) {
-    field_macro_[0] = '\0';
-    return {};
-  }
-  for (std::size_t i = 0; i < field_name.size(); ++i) {
-    char c = field_name[i];
-    field_macro_[i] = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-  }
-  field_macro_[field_name.size()] = '\0';
-  return {field_macro_, field_name.size()};
 }
 
 void Generator::write_field_definition(std::string_view record_name, const FieldEntry& field) {

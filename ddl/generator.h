@@ -129,7 +129,6 @@ class Generator {
   void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
   void write_field_number(const char* field_name, int number);
-  std::string_view upper_field_name(std::string_view field_name);
   void write_field_definition(std::string_view record_name, const FieldEntry& field);
 
   const Tables& tables_;
