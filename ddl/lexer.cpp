@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "ddl/convert.h"
-#include "ddl/memory.h"
 
 namespace ddl {
 
 namespace {
 
+constexpr std::uint16_t kNormalise = SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM;
 constexpr long kMaxNumber = 32767;
 
 struct Keyword {
@@ -40,17 +40,6 @@ struct WordCharacters {
 constexpr WordCharacters kWordCharacters;
 
 bool is_word_character(unsigned char c) { return kWordCharacters.of[c]; }
-
-// Neither blank nor control character: what normalising a line keeps as it is.
-struct OrdinaryCharacters {
-  bool of[256] = {};
-  constexpr OrdinaryCharacters() {
-    for (int c = 0; c < 256; ++c) of[c] = c > ' ' && c != 127;
-  }
-};
-constexpr OrdinaryCharacters kOrdinaryCharacters;
-
-bool is_ordinary_character(unsigned char c) { return kOrdinaryCharacters.of[c]; }
 
 // fgets on a stream only this thread reads: without taking the stream's lock
 // where the C library offers that.
@@ -96,45 +85,22 @@ int Lexer::next_token() {
   return take_character();
 }
 
-// Reads the next line, at most kLineSize - 1 characters, and normalises it
-// in place as convert_string with SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM
-// would: control characters out, tabs to blanks, blanks trimmed and squeezed,
-// nothing kept behind a NUL, the rest of the buffer NUL-filled. That
-// conversion's two storage requests are made; when one fails, the line stays
-// as read.
+// Reads the next line, at most kLineSize - 1 characters, and normalises it:
+// control characters out, tabs to blanks, blanks trimmed and squeezed.
 Lexer::Read Lexer::read_line() {
   if (read_failed_) return Read::kFailed;
   ++line_number;
-  if (read_piece(line_buffer, kLineSize, ddl_stream_) == nullptr) return end_of_reading();
-  if (!storage_request_granted() || !storage_request_granted()) {
-    line_length_ = std::strlen(line_buffer);
-    return Read::kLine;
+  if (read_piece(line_buffer, kLineSize, ddl_stream_) == nullptr) {
+    line_buffer[0] = '\0';
+    line_length_ = 0;
+    if (!std::ferror(ddl_stream_)) return Read::kEndOfFile;
+    read_failed_ = true;
+    report_system_error(reporter_, "reading ddl file");
+    return Read::kFailed;
   }
-  std::size_t length = 0;
-  for (const char* in = line_buffer;; ++in) {
-    unsigned char c = static_cast<unsigned char>(*in);
-    if (is_ordinary_character(c)) {
-      line_buffer[length++] = static_cast<char>(c);
-    } else if (c == '\0') {
-      break;
-    } else if (c == ' ' || c == '\t') {
-      if (length > 0 && line_buffer[length - 1] != ' ') line_buffer[length++] = ' ';
-    }
-  }
-  if (length > 0 && line_buffer[length - 1] == ' ') --length;
-  std::memset(line_buffer + length, 0, kLineSize - length);
-  line_length_ = length;
+  convert_string(line_buffer, line_buffer, kNormalise, kLineSize);
+  line_length_ = std::strlen(line_buffer);
   return Read::kLine;
-}
-
-// A read that gave no line: the end of the file, or a failure reported once.
-Lexer::Read Lexer::end_of_reading() {
-  line_buffer[0] = '\0';
-  line_length_ = 0;
-  if (!std::ferror(ddl_stream_)) return Read::kEndOfFile;
-  read_failed_ = true;
-  report_system_error(reporter_, "reading ddl file");
-  return Read::kFailed;
 }
 
 // Passes over the comment at the start of the buffer, over as many lines as it

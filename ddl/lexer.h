@@ -45,7 +45,6 @@ class Lexer {
   enum class Read { kLine, kEndOfFile, kFailed };
 
   Read read_line();
-  Read end_of_reading();
   int skip_comment();
   int take_string_body();
   int take_word();
