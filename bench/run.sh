@@ -107,10 +107,13 @@ time_everything() {
   rm -f ./*.h ./*.i cat.out margo.out pr.out
 }
 
-# peak_kb COMMAND...: the maximum resident set size of one run, in kilobytes.
+# peak_kb COMMAND...: the maximum resident set size, in kilobytes: the median
+# of five runs, since a single run's figure varies by some pages.
 peak_kb() {
-  /usr/bin/time -v -o peak.txt "$@" >/dev/null 2>&1
-  awk -F': ' '/Maximum resident set size/ { print $2 }' peak.txt
+  for run in 1 2 3 4 5; do
+    /usr/bin/time -v -o peak.txt "$@" >/dev/null 2>&1
+    awk -F': ' '/Maximum resident set size/ { print $2 }' peak.txt
+  done | sort -n | sed -n 3p
   rm -f peak.txt
 }
 
