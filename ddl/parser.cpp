@@ -29,23 +29,6 @@ void copy_buffer(char (&destination)[N], const char (&source)[N]) {
   destination[N - 1] = '\0';
 }
 
-// The decimal form of a number, terminated.
-template <std::size_t N>
-void write_decimal(char (&destination)[N], std::int16_t number) {
-  static_assert(N > 6, "room for a sign, five digits and the terminator");
-  char digits[6];
-  std::size_t count = 0;
-  int magnitude = number < 0 ? -int{number} : int{number};
-  do {
-    digits[count++] = char('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  std::size_t length = 0;
-  if (number < 0) destination[length++] = '-';
-  while (count > 0) destination[length++] = digits[--count];
-  destination[length] = '\0';
-}
-
 // Enters a file statement's names in its table; false when the table is full.
 template <typename Table, typename Entry>
 bool add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
@@ -184,7 +167,7 @@ int Parser::dimension() {
   if (token != TOK_NUMBER && token != TOK_IDENT) return reject(token);
   if (FieldEntry* entry = pending_field()) {
     if (token == TOK_NUMBER)
-      write_decimal(entry->dimension, lexer_.token_value.number);
+      std::snprintf(entry->dimension, kNameSize, "%d", lexer_.token_value.number);
     else
       copy_buffer(entry->dimension, lexer_.token_value.text);
   }
