@@ -14,6 +14,7 @@
 #include "ddl/driver.h"
 #include "ddl/tables.h"
 #include "tests/support/capture.h"
+#include "tests/support/temp_files.h"
 
 namespace fault {
 
@@ -35,9 +36,7 @@ inline std::string schema(const char* name) {
 class WorkingDirectory {
  public:
   WorkingDirectory() {
-    char name[] = "/tmp/fault_test.XXXXXX";
-    if (mkdtemp(name) == nullptr) std::abort();
-    path_ = name;
+    path_ = make_temp_directory("fault_test");
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(path_);
   }

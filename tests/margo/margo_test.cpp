@@ -11,6 +11,7 @@
 #include "printer/input.h"
 #include "printer/limits.h"
 #include "printer/printer.h"
+#include "tests/support/temp_files.h"
 
 namespace margo {
 namespace {
@@ -21,7 +22,7 @@ const std::string M(10, ' ');
 
 // A temporary stream holding `bytes`, positioned at its start.
 std::FILE* stream_of(const std::string& bytes) {
-  std::FILE* stream = std::tmpfile();
+  std::FILE* stream = temp_stream();
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
   std::rewind(stream);
   return stream;
@@ -62,7 +63,7 @@ TEST(CopyWithMargin, PrintsEachPieceBehindTheMarginThenAFormFeed) {
   for (const CopyCase& c : cases) {
     SCOPED_TRACE(c.label);
     std::FILE* fp1 = stream_of(c.file);
-    std::FILE* printer = std::tmpfile();
+    std::FILE* printer = temp_stream();
     CopyResult result = copy_with_margin(fp1, printer);
     EXPECT_EQ(result.read_error, 0);
     EXPECT_EQ(result.write_error, 0);
@@ -75,7 +76,7 @@ TEST(CopyWithMargin, PrintsEachPieceBehindTheMarginThenAFormFeed) {
 TEST(CopyWithMargin, ReadErrorOnADirectoryEndsTheCopyBeforeTheFormFeed) {
   std::FILE* fp1 = std::fopen(".", "r");
   ASSERT_NE(fp1, nullptr);
-  std::FILE* printer = std::tmpfile();
+  std::FILE* printer = temp_stream();
   CopyResult result = copy_with_margin(fp1, printer);
   EXPECT_EQ(result.read_error, EISDIR);
   EXPECT_EQ(result.write_error, 0);
@@ -103,7 +104,7 @@ TEST(CopyWithMargin, ReadErrorDropsThePieceBeingRead) {
   cookie_io_functions_t functions = {read_then_fail, nullptr, nullptr, nullptr};
   std::FILE* fp1 = fopencookie(&rest, "r", functions);
   ASSERT_NE(fp1, nullptr);
-  std::FILE* printer = std::tmpfile();
+  std::FILE* printer = temp_stream();
   CopyResult result = copy_with_margin(fp1, printer);
   EXPECT_EQ(result.read_error, EIO);
   EXPECT_EQ(contents(printer), M + "alpha\n\f");
@@ -160,7 +161,7 @@ TEST(OpenInput, PromptsWhenTheNamedFileCannotBeOpened) {
   char missing[] = "no-such-file.txt", program[] = "margo";
   char* argv[] = {program, missing, nullptr};
   std::FILE* console_in = stream_of("  /dev/null\n");
-  std::FILE* console_out = std::tmpfile();
+  std::FILE* console_out = temp_stream();
   InputFile input;
   EXPECT_TRUE(open_input(2, argv, console_in, console_out, input));
   EXPECT_EQ(std::string(input.name), "/dev/null");

@@ -15,6 +15,7 @@
 #include "ddl/memory.h"
 #include "ddl/tables.h"
 #include "tests/support/capture.h"
+#include "tests/support/temp_files.h"
 
 namespace ddl {
 namespace {
@@ -51,9 +52,7 @@ TEST(DdlError, FormatsProgramMessageAndLine) {
 class DriverRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    char name[] = "/tmp/driver_test.XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    directory_ = name;
+    directory_ = make_temp_directory("driver_test");
     previous_ = fs::current_path();
     fs::current_path(directory_);
     std::ofstream("schema.ddl").close();
