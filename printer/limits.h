@@ -4,8 +4,9 @@
 
 namespace margo {
 
-// The file name typed at the prompt: 24 characters and the terminator.
-inline constexpr int kFileNameSize = 25;
+// The file name typed at the prompt: the longest path the system opens,
+// 4,095 characters, and the terminator.
+inline constexpr int kFileNameSize = 4096;
 // One piece of the file: 99 characters and the terminator.
 inline constexpr int kLineSize = 100;
 // The file is read, and the printed text written, in blocks of this size.
