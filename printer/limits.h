@@ -14,7 +14,8 @@ inline constexpr int kBlockSize = 65536;
 
 // Exit status after "Filename not found, program aborted": the message's length.
 inline constexpr int kNotFoundStatus = 36;
-// Exit status when the printer cannot be opened or the file cannot be read.
+// Exit status when the printer cannot be opened or names no print command, or
+// the file cannot be read.
 inline constexpr int kFailureStatus = 1;
 // Exit status after a write error on the printer, as from a failing close.
 inline constexpr int kPrinterErrorStatus = 255;
