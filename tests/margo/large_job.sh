@@ -22,7 +22,6 @@ fail() {
 # job.txt and, for it, expected.out and boundaries.txt: the line found at each
 # 64 KiB boundary of job.txt, as "offset-into-the-line line-length".
 awk -v block=65536 -v total=400000 '
-  function put(text) { printf "%s", text > "job.txt"; offset += length(text) }
   BEGIN {
     count = split("0 1 40 98 99 100 150 197 198 250 297 61 7 333 12", lengths, " ")
     alphabet = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
@@ -41,7 +40,8 @@ awk -v block=65536 -v total=400000 '
         printf "%d %d\n", next_boundary - offset, size > "boundaries.txt"
         next_boundary += block
       }
-      put(line)
+      printf "%s", line > "job.txt"
+      offset += length(line)
     }
     printf "\f" > "expected.out"
   }'
