@@ -221,7 +221,7 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
 namespace {
 
 // Opens the ddl file and both outputs in that order, refusing a directory as
-// the ddl file and an output that would overwrite it.
+// the ddl file, an output that would overwrite it, and a .i that is the .h.
 bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
                 const Reporter& reporter) {
   files.ddl = std::fopen(ddl_path, "r");
@@ -248,6 +248,11 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     return false;
   }
   use_buffer(files.h, files.h_buffer);
+  if (same_file(names.i_name(), names.h_name(), files.h)) {
+    std::fprintf(reporter.err, "%s: %s would overwrite %s\n", reporter.program_name,
+                 names.i_name(), names.h_name());
+    return false;
+  }
   files.i = std::fopen(names.i_name(), "w");
   if (files.i == nullptr) {
     report_system_error(reporter, "opening .i file");
