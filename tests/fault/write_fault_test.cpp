@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -143,16 +145,19 @@ TEST(WriteFailure, EveryOutputFailingAtByteNFailsTheRun) {
   }
 }
 
-// The real skemac on the valid schema, its files limited to `limit` bytes and
-// SIGXFSZ ignored, so that the write past the limit fails with EFBIG.
+// The real skemac on a schema, its files limited to `limit` bytes and
+// SIGXFSZ ignored, so that the write past the limit fails with EFBIG; with
+// h_link, schema.h is first made a link to that file.
 struct LimitedRun {
   int status;
   std::string err, h, i;
 };
 
-LimitedRun run_with_file_size_limit(const std::string& ddl, long limit) {
+LimitedRun run_with_file_size_limit(const std::string& ddl, long limit,
+                                    const char* h_link = nullptr) {
   fault::WorkingDirectory directory;
   fault::write_file("schema.ddl", ddl);
+  if (h_link != nullptr) std::filesystem::create_symlink(h_link, "schema.h");
   int err_pipe[2];
   if (pipe(err_pipe) != 0) std::abort();
   pid_t child = fork();
@@ -177,7 +182,7 @@ LimitedRun run_with_file_size_limit(const std::string& ddl, long limit) {
   int status = 0;
   waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.h = fault::read_file("schema.h");
+  if (h_link == nullptr) run.h = fault::read_file("schema.h");
   run.i = fault::read_file("schema.i");
   return run;
 }
@@ -209,6 +214,24 @@ TEST(WriteFailure, FileSizeLimitFailsTheRealProgram) {
       EXPECT_EQ(run.i, expected.i);
     }
   }
+}
+
+// A write to the .h that failed while the records were written leaves no
+// system error behind: a syntax error after it comes with its own two
+// messages alone.
+TEST(WriteFailure, AFailedHeaderWriteLeavesNoErrorForALaterSyntaxError) {
+  std::string ddl = "data file \"r.dat\" contains r;\n";
+  for (int r = 0; r < 60; ++r) {
+    ddl += "record r {\n";
+    for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
+    ddl += "};\n";
+  }
+  const long lines = long(std::count(ddl.begin(), ddl.end(), '\n'));
+  ddl += "oops\n";
+  LimitedRun run = run_with_file_size_limit(ddl, long(RLIM_INFINITY), "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines + 1) +
+                         ".\nfatal syntax error\n");
 }
 
 }  // namespace
