@@ -218,20 +218,21 @@ TEST(WriteFailure, FileSizeLimitFailsTheRealProgram) {
 
 // A write to the .h that failed while the records were written leaves no
 // system error behind: a syntax error after it comes with its own two
-// messages alone.
+// messages alone. The error stands on the line of the last record's end, so
+// that no line is read between that record's writes and the error; one of
+// the runs has its last header write fail.
 TEST(WriteFailure, AFailedHeaderWriteLeavesNoErrorForALaterSyntaxError) {
-  std::string ddl = "data file \"r.dat\" contains r;\n";
-  for (int r = 0; r < 60; ++r) {
-    ddl += "record r {\n";
+  std::string ddl = "data file \"r.dat\" contains r;";
+  for (int records = 1; records <= 60; ++records) {
+    SCOPED_TRACE(std::to_string(records) + " records");
+    ddl += "\nrecord r {\n";
     for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
-    ddl += "};\n";
+    ddl += "};";
+    const long lines = long(std::count(ddl.begin(), ddl.end(), '\n')) + 1;
+    LimitedRun run = run_with_file_size_limit(ddl + " oops\n", long(RLIM_INFINITY), "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines) + ".\nfatal syntax error\n");
   }
-  const long lines = long(std::count(ddl.begin(), ddl.end(), '\n'));
-  ddl += "oops\n";
-  LimitedRun run = run_with_file_size_limit(ddl, long(RLIM_INFINITY), "/dev/full");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines + 1) +
-                         ".\nfatal syntax error\n");
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ TEST_F(ConvertString, DestinationInsideTheSource) {
     std::string expected;
   };
   const Row rows[] = {
+      {"upper-cased", "abcdef", 2, SC_UPPER, 10, padded("ABCDEF", 10)},
       {"upper-cased and cut", "abcdefghij", 3, SC_UPPER, 8, "ABCDEFGH"},
       {"a bounded copy one byte on", "abcdefghij", 1, 0, 12, padded("abcdefghij", 12)},
       {"a line normalised two bytes on", "  ab  cd\t", 2, 0x9C, 8, padded("ab cd", 8)},
