@@ -8,7 +8,6 @@
 
 #include "ddl/convert.h"
 
-
 namespace ddl {
 
 namespace {
@@ -30,26 +29,19 @@ constexpr Keyword kKeywords[] = {
 constexpr bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Letters, digits and the underscore: the characters of a word, looked up by
-// code rather than tested range by range.
-struct WordCharacters {
-  bool of[256] = {};
-  constexpr WordCharacters() {
-    for (int c = 0; c < 256; ++c) {
-      auto code = static_cast<unsigned char>(c);
-      of[c] = is_letter(code) || is_digit(code) || code == '_';
-    }
-  }
-};
-constexpr WordCharacters kWordCharacters;
-
-bool is_word_character(unsigned char c) { return kWordCharacters.of[c]; }
+constexpr bool is_word_character(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
 
 template <typename Predicate>
 std::size_t run_length(const char* text, Predicate in_run) {
   std::size_t length = 0;
   while (in_run(static_cast<unsigned char>(text[length]))) ++length;
   return length;
+}
+
+// A C compiler ignores null characters, and so does the analyser.
+std::size_t without_nuls(char* text, std::size_t length) {
+  if (std::memchr(text, '\0', length) == nullptr) return length;
+  return std::size_t(std::remove(text, text + length, '\0') - text);
 }
 
 }  // namespace
@@ -79,12 +71,6 @@ int Lexer::next_token() {
   if (is_letter(first)) return take_word();
   if (is_digit(first)) return take_number();
   return take_character();
-}
-
-// A C compiler ignores null characters, and so does the analyser.
-std::size_t without_nuls(char* text, std::size_t length) {
-  if (std::memchr(text, '\0', length) == nullptr) return length;
-  return std::size_t(std::remove(text, text + length, '\0') - text);
 }
 
 // Reads the next line whole, up to and including its line end ("\n", or
@@ -204,7 +190,7 @@ int Lexer::take_word() {
   if (length > std::size_t(kMaxWordLength)) return lexical_error("Identifier too long");
   std::string_view word(cursor_, length);
   for (const Keyword& keyword : kKeywords) {
-    if (keyword.text[0] == word[0] && keyword.text == word) {
+    if (keyword.text == word) {
       pass_over(length);
       return keyword.token;
     }
