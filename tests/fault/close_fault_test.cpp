@@ -10,18 +10,30 @@
 #include "ddl/driver.h"
 #include "tests/fault/fault_support.h"
 
+extern "C" {
+// A sanitizer's own fclose, which keeps its records of open streams; null
+// without a sanitizer.
+int __interceptor_fclose(std::FILE*) __attribute__((weak));
+}
+
 namespace {
 
 long closes_before_failure = 0;  // 0: no close fails
+
+using Close = int (*)(std::FILE*);
+
+Close next_close() {
+  if (__interceptor_fclose != nullptr) return __interceptor_fclose;
+  return reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"));
+}
 
 }  // namespace
 
 // fclose of the fault tests: the stream is flushed and closed as always; while
 // armed, the chosen call then reports EIO.
 extern "C" int fclose(std::FILE* stream) {
-  using Close = int (*)(std::FILE*);
-  static const Close next_close = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"));
-  int result = next_close(stream);
+  static const Close close_stream = next_close();
+  int result = close_stream(stream);
   if (closes_before_failure > 0 && --closes_before_failure == 0) {
     errno = EIO;
     return EOF;
