@@ -86,7 +86,7 @@ Lexer::Read Lexer::read_line() {
   while (!line_end) {
     if (block_start_ == block_end_) {
       Read fill = fill_block();
-      if (fill == Read::kFailed) return stop();
+      if (fill == Read::kFailed) return fill;
       if (fill == Read::kEndOfFile) break;
     }
     const char* piece = block_ + block_start_;
@@ -97,11 +97,7 @@ Lexer::Read Lexer::read_line() {
     block_start_ += piece_length + (line_end ? 1 : 0);
     // One byte more than the limit may be the CR of a CRLF.
     if (length + piece_length > std::size_t(kMaxLineLength) + 1) return line_too_long();
-    if (!reserve_line(length + piece_length + 1)) {
-      errno = ENOMEM;
-      report_system_error(reporter_, "insufficient memory");
-      return stop();
-    }
+    if (!reserve_line(length + piece_length + 1)) return system_failure(ENOMEM, "insufficient memory");
     std::memcpy(line_buffer + length, piece, piece_length);
     length += piece_length;
   }
@@ -129,9 +125,7 @@ Lexer::Read Lexer::fill_block() {
   }
   if (block_end_ != 0) return Read::kLine;
   if (!read_failed_) return Read::kEndOfFile;
-  errno = read_error_;
-  report_system_error(reporter_, "reading ddl file");
-  return Read::kFailed;
+  return system_failure(read_error_, "reading ddl file");
 }
 
 // Room for a line of `bytes` bytes and its terminator: the first kLineSize
@@ -145,6 +139,14 @@ bool Lexer::reserve_line(std::size_t bytes) {
   line_buffer = static_cast<char*>(grown);
   line_capacity_ = capacity;
   return true;
+}
+
+// Reports a failure of the system in perror form; it ends the analysis.
+Lexer::Read Lexer::system_failure(int error, const char* what) {
+  system_error_ = error;
+  errno = error;
+  report_system_error(reporter_, what);
+  return stop();
 }
 
 Lexer::Read Lexer::line_too_long() {

@@ -43,6 +43,10 @@ class Lexer {
   // character, and an empty rest means that the next line must be read.
   const char* unread() const { return cursor_; }
 
+  // The error number of the failed read or allocation that ended the
+  // analysis, already reported; 0 when none did.
+  int system_error() const { return system_error_; }
+
   char* line_buffer = nullptr;  // the current line, normalised; heap storage that grows
   long line_number = 0;         // lines read, the one being tokenised included
   int quote_state = 0;          // 0 outside, 1 before the body, 2 after it
@@ -54,6 +58,7 @@ class Lexer {
   Read read_line();
   Read fill_block();
   bool reserve_line(std::size_t bytes);
+  Read system_failure(int error, const char* what);
   Read line_too_long();
   Read stop();
   int skip_comment();
@@ -77,6 +82,7 @@ class Lexer {
   // A read that failed after some bytes is reported once they are taken.
   bool read_failed_ = false;
   int read_error_ = 0;
+  int system_error_ = 0;
 };
 
 }  // namespace ddl

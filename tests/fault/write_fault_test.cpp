@@ -147,17 +147,17 @@ TEST(WriteFailure, EveryOutputFailingAtByteNFailsTheRun) {
 
 // The real skemac on a schema, its files limited to `limit` bytes and
 // SIGXFSZ ignored, so that the write past the limit fails with EFBIG; with
-// h_link, schema.h is first made a link to that file.
+// full_output, that output is first made a link to /dev/full.
 struct LimitedRun {
   int status;
   std::string err, h, i;
 };
 
 LimitedRun run_with_file_size_limit(const std::string& ddl, long limit,
-                                    const char* h_link = nullptr) {
+                                    const char* full_output = nullptr) {
   fault::WorkingDirectory directory;
   fault::write_file("schema.ddl", ddl);
-  if (h_link != nullptr) std::filesystem::create_symlink(h_link, "schema.h");
+  if (full_output != nullptr) std::filesystem::create_symlink("/dev/full", full_output);
   int err_pipe[2];
   if (pipe(err_pipe) != 0) std::abort();
   pid_t child = fork();
@@ -182,8 +182,10 @@ LimitedRun run_with_file_size_limit(const std::string& ddl, long limit,
   int status = 0;
   waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  if (h_link == nullptr) run.h = fault::read_file("schema.h");
-  run.i = fault::read_file("schema.i");
+  if (full_output == nullptr) {
+    run.h = fault::read_file("schema.h");
+    run.i = fault::read_file("schema.i");
+  }
   return run;
 }
 
@@ -216,22 +218,24 @@ TEST(WriteFailure, FileSizeLimitFailsTheRealProgram) {
   }
 }
 
-// A write to the .h that failed while the records were written leaves no
+// A write to an output that failed while the records were written leaves no
 // system error behind: a syntax error after it comes with its own two
 // messages alone. The error stands on the line of the last record's end, so
-// that no line is read between that record's writes and the error; one of
-// the runs has its last header write fail.
-TEST(WriteFailure, AFailedHeaderWriteLeavesNoErrorForALaterSyntaxError) {
-  std::string ddl = "data file \"r.dat\" contains r;";
-  for (int records = 1; records <= 60; ++records) {
-    SCOPED_TRACE(std::to_string(records) + " records");
-    ddl += "\nrecord r {\n";
-    for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
-    ddl += "};";
-    const long lines = long(std::count(ddl.begin(), ddl.end(), '\n')) + 1;
-    LimitedRun run = run_with_file_size_limit(ddl + " oops\n", long(RLIM_INFINITY), "/dev/full");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines) + ".\nfatal syntax error\n");
+// that no line is read between that record's writes and the error; for each
+// output one of the runs has the last record's write fail.
+TEST(WriteFailure, AFailedOutputWriteLeavesNoErrorForALaterSyntaxError) {
+  for (const char* output : {"schema.h", "schema.i"}) {
+    std::string ddl = "data file \"r.dat\" contains r;";
+    for (int records = 1; records <= 60; ++records) {
+      SCOPED_TRACE(std::string(output) + ", " + std::to_string(records) + " records");
+      ddl += "\nrecord r {\n";
+      for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
+      ddl += "};";
+      const long lines = long(std::count(ddl.begin(), ddl.end(), '\n')) + 1;
+      LimitedRun run = run_with_file_size_limit(ddl + " oops\n", long(RLIM_INFINITY), output);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines) + ".\nfatal syntax error\n");
+    }
   }
 }
 
