@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -38,9 +39,16 @@ bool is_open_file(const char* path, std::FILE* stream) {
 #endif
 }
 
-void ignore_broken_pipe() {
+bool is_empty_command(const char* command) {
+  return command[std::strspn(command, " \t\n\r")] == '\0';
+}
+
+void set_signal_actions() {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGCHLD
+  std::signal(SIGCHLD, SIG_DFL);
 #endif
 }
 
