@@ -19,6 +19,11 @@ bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 bool is_quote(unsigned char c) { return c == '\'' || c == '"'; }
 
+std::int16_t fail(int error) {
+  errno = error;
+  return -1;
+}
+
 // One of the six passes that convert character by character, from the
 // current text into the pass output of size bytes.
 class CharacterPass {
@@ -116,26 +121,19 @@ void right_trim(const char* in, char* out, int size) {
   std::memcpy(out, in, length < limit ? length : limit);
 }
 
-std::int16_t fail(int error) {
-  errno = error;
-  return -1;
-}
-
 }  // namespace
 
 std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
   if (dst == nullptr || src == nullptr || size < 0) return fail(EINVAL);
-  if (size == 0) {
-    errno = 0;
-    return 0;
-  }
+  errno = 0;
+  if (size == 0) return 0;
   // The current text, NUL-padded behind, and the pass output.
   std::size_t length = std::strlen(src);
   std::vector<char> current(length + 1 > std::size_t(size) ? length + 1 : std::size_t(size), '\0');
   std::vector<char> output(std::size_t(size), '\0');
   std::memcpy(current.data(), src, length + 1);
   if (flags & ~kDefinedFlags) return fail(EINVAL);
-  bool quoted = flags & SC_QUOTED;
+  const bool quoted = flags & SC_QUOTED;
   for (std::uint16_t pass = SC_7BIT; pass <= SC_RTRIM; pass <<= 1) {
     if (!(flags & pass)) continue;
     std::fill(output.begin(), output.end(), '\0');
