@@ -223,6 +223,8 @@ FieldEntry* Parser::pending_field() {
   return fields.count < kMaxFields ? &fields.entries[fields.count] : nullptr;
 }
 
+bool Parser::failed() const { return status_ != kAccepted; }
+
 // The look-ahead token, read from the analyser only when none is held. Once
 // the parse has failed nothing more is read, and the input ends there.
 int Parser::peek() {

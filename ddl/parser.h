@@ -56,7 +56,7 @@ class Parser {
   void write_record(const char* name);
   FieldEntry* pending_field();
 
-  bool failed() const { return status_ != 0; }
+  bool failed() const;
   int peek();
   void shift();
   void expect(int token);
@@ -64,7 +64,7 @@ class Parser {
   void reject(int token);
   void fail_action(const char* message);
 
-  int status_ = 0;  // the result so far; once set, it stays
+  int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;
   int lookahead_ = 0;
 
