@@ -34,7 +34,7 @@ TEST(PredefinedTypes, AllTwentySevenInOrderWithTheirCTypes) {
 }
 
 TEST(PredefinedTypes, OnlyExactNamesMatch) {
-  for (const char* name : {"T_INT", "t_integer", "int", "t_int ", "", "t_in"}) {
+  for (const char* name : {"T_INT", "t_integer", "int", "t_int ", "", "t_in", "T_long", "x_int", "tXint"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(find_predefined_type(name), nullptr);
   }
