@@ -52,16 +52,17 @@ unsigned char upper_and_parens(unsigned char c, bool upper, bool parens) {
 }
 
 // Copies the plain characters at the start of in, at most `most` of them,
-// through SC_UPPER and SC_PARENS; returns how many. The plain characters
-// outside quoted stretches are most of a text, and every other pass keeps
-// them unchanged.
+// through SC_UPPER and SC_PARENS when either runs; returns how many. The
+// plain characters outside quoted stretches are most of a text, and every
+// other pass keeps them unchanged.
 std::size_t copy_plain(char* out, const unsigned char* in, std::size_t most, bool upper,
                        bool parens, bool quoted) {
+  const bool changes = upper || parens;
   std::size_t count = 0;
   for (; count < most; ++count) {
     unsigned char c = in[count];
     if (!is_plain(c) || (quoted && is_quote(c))) break;
-    out[count] = static_cast<char>(upper_and_parens(c, upper, parens));
+    out[count] = static_cast<char>(changes ? upper_and_parens(c, upper, parens) : c);
   }
   return count;
 }
