@@ -46,8 +46,8 @@ class Stretches {
 
 // SC_UPPER and SC_PARENS on one character outside quoted stretches.
 unsigned char upper_and_parens(unsigned char c, bool upper, bool parens) {
-  if (upper && c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (parens) return c == '[' ? '(' : c == ']' ? ')' : c;
+  if (upper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+  if (parens && (c == '[' || c == ']')) c = c == '[' ? '(' : ')';
   return c;
 }
 
