@@ -33,7 +33,12 @@ bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
 }
 
 std::FILE* open_text_file(const char* name) {
+#ifdef _WIN32
+  // "N": the print command started later does not inherit the file.
+  std::FILE* stream = std::fopen(name, "rN");
+#else
   std::FILE* stream = std::fopen(name, "r");
+#endif
   if (stream != nullptr && is_directory(stream)) {
     std::fclose(stream);
     return nullptr;
