@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#endif
+
 namespace margo {
 
 namespace {
@@ -22,12 +26,15 @@ bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
   int c = std::getc(console_in);
   while (c != EOF && is_white_space(c)) c = std::getc(console_in);
   int length = 0;
-  while (c != EOF && !is_white_space(c)) {
+  for (; c != EOF && !is_white_space(c); c = std::getc(console_in)) {
+    // Cutting the word, or ending it at a NUL, would name another file.
+    if (c == '\0' || length == kFileNameSize - 1) {
+      filename[0] = '\0';
+      return false;
+    }
     filename[length++] = static_cast<char>(c);
-    if (length == kFileNameSize - 1) break;
-    c = std::getc(console_in);
   }
-  if (c != EOF && is_white_space(c)) std::ungetc(c, console_in);
+  if (c != EOF) std::ungetc(c, console_in);
   filename[length] = '\0';
   return length > 0;
 }
@@ -43,6 +50,10 @@ std::FILE* open_text_file(const char* name) {
     std::fclose(stream);
     return nullptr;
   }
+#ifndef _WIN32
+  // A print command sees only its job, not the file it comes from.
+  if (stream != nullptr) fcntl(fileno(stream), F_SETFD, FD_CLOEXEC);
+#endif
   return stream;
 }
 

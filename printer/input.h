@@ -14,13 +14,14 @@ struct InputFile {
   char filename[kFileNameSize] = {};
 };
 
-// Reads one word like scanf("%24s"): white space before it, line ends
-// included, is passed over; it ends before the next white-space character or
-// after kFileNameSize - 1 characters. False when the input ends first.
+// Reads one word like scanf("%s"): white space before it, line ends included,
+// is passed over; it ends before the next white-space character. False when
+// the input ends first, or the word holds a NUL or more than
+// kFileNameSize - 1 characters (it then names no file).
 bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]);
 
-// Opens `name` for reading in text mode. A directory counts as a file that
-// cannot be opened.
+// Opens `name` for reading in text mode, closed on exec. A directory counts
+// as a file that cannot be opened.
 std::FILE* open_text_file(const char* name);
 
 // Opens the file the first argument names; when there is none or it cannot be

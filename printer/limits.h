@@ -4,8 +4,9 @@
 
 namespace margo {
 
-// The file name typed at the prompt: 24 characters and the terminator.
-inline constexpr int kFileNameSize = 25;
+// The file name typed at the prompt: the longest path the system opens,
+// 4,095 characters, and the terminator.
+inline constexpr int kFileNameSize = 4096;
 // One piece of the file: 99 characters and the terminator.
 inline constexpr int kLineSize = 100;
 // The file is read, and the printed text written, in blocks of this size.
@@ -13,7 +14,8 @@ inline constexpr int kBlockSize = 65536;
 
 // Exit status after "Filename not found, program aborted": the message's length.
 inline constexpr int kNotFoundStatus = 36;
-// Exit status when the printer cannot be opened or the file cannot be read.
+// Exit status when the printer cannot be opened or names no print command, or
+// the file cannot be read.
 inline constexpr int kFailureStatus = 1;
 // Exit status after a write error on the printer, as from a failing close.
 inline constexpr int kPrinterErrorStatus = 255;

@@ -5,6 +5,6 @@
 #include "printer/printer.h"
 
 int main(int argc, char** argv) {
-  margo::ignore_broken_pipe();
+  margo::set_signal_actions();
   return margo::run_margo(argc, argv, std::getenv("MARGO_PRINTER"), stdin, stdout, stderr);
 }

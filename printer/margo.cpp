@@ -40,6 +40,11 @@ int run_margo(int argc, char** argv, const char* printer_setting, std::FILE* con
   }
 
   Destination destination = choose_destination(printer_setting);
+  if (destination.kind == DestinationKind::kCommand && is_empty_command(destination.target)) {
+    std::fputs("margo: MARGO_PRINTER names no print command\n", errors);
+    std::fclose(input.fp1);
+    return kFailureStatus;
+  }
   if (destination.kind == DestinationKind::kPath && is_open_file(destination.target, input.fp1)) {
     std::fprintf(errors, "margo: cannot open printer %s: %s\n", destination.target,
                  "it is the file being printed");

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #ifdef _WIN32
 #ifndef WIN32_LEAN_AND_MEAN
@@ -58,9 +59,16 @@ bool is_open_file(const char* path, std::FILE* stream) {
 #endif
 }
 
-void ignore_broken_pipe() {
+bool is_empty_command(const char* command) {
+  return command[std::strspn(command, " \t\n\r")] == '\0';
+}
+
+void set_signal_actions() {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);
+#endif
+#ifdef SIGCHLD
+  std::signal(SIGCHLD, SIG_DFL);
 #endif
 }
 

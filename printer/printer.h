@@ -31,6 +31,10 @@ struct Printer {
 // onto itself would truncate it before it is read.
 bool is_open_file(const char* path, std::FILE* stream);
 
+// True when a print command holds nothing to run: blanks, tabs, line feeds
+// and carriage returns at most.
+bool is_empty_command(const char* command);
+
 // Opens the destination. Returns 0, or -1 with errno set and nothing started.
 int open_printer(const Destination& destination, Printer& printer);
 
@@ -44,8 +48,10 @@ struct CloseResult {
 // Closes the stream and waits for the print command, if any.
 CloseResult close_printer(Printer& printer);
 
-// Writing into a pipe whose reader has gone must fail with an error rather
-// than end the program. Print commands get the default action back.
-void ignore_broken_pipe();
+// Sets the signal actions a print job needs: writing into a pipe whose reader
+// has gone must fail with an error rather than end the program (print
+// commands get the default action back), and the end of a print command must
+// be waited for even when the caller left SIGCHLD ignored.
+void set_signal_actions();
 
 }  // namespace margo

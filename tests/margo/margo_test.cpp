@@ -132,15 +132,19 @@ struct WordCase {
   int next;  // the character left unread behind the word
 };
 
-TEST(ReadWord, TakesOneWordOfAtMost24Characters) {
+TEST(ReadWord, TakesOneWholeWord) {
+  const std::string longest(kFileNameSize - 1, 'x');
   const WordCase cases[] = {
       {"a name and its line end", "report.txt\n", true, "report.txt", '\n'},
       {"white space and empty lines first", "\n \t\r\n\v\f  a.txt\n", true, "a.txt", '\n'},
       {"a blank ends the word", "report.txt other\n", true, "report.txt", ' '},
       {"a tab ends the word", "a\tb", true, "a", '\t'},
       {"24 characters", "abcdefghijklmnopqrstuvwx\n", true, "abcdefghijklmnopqrstuvwx", '\n'},
-      {"30 characters: the first 24", "abcdefghijklmnopqrstuvwxyz0123\n", true,
-       "abcdefghijklmnopqrstuvwx", 'y'},
+      {"30 characters: taken whole", "abcdefghijklmnopqrstuvwxyz0123\n", true,
+       "abcdefghijklmnopqrstuvwxyz0123", '\n'},
+      {"4,095 characters: taken whole", longest + "\n", true, longest, '\n'},
+      {"4,096 characters: no name", longest + "yz\n", false, "", 'z'},
+      {"a NUL: no name", "  ab\0cd\n"s, false, "", 'c'},
       {"the end of the input ends the word", "name", true, "name", EOF},
       {"no input", "", false, "", EOF},
       {"white space only", " \n\t\n", false, "", EOF},
@@ -200,6 +204,13 @@ TEST(ChooseDestination, FollowsTheSetting) {
     EXPECT_EQ(destination.kind, c.kind);
     EXPECT_EQ(std::string(destination.target), c.target);
   }
+}
+
+TEST(IsEmptyCommand, OnlyBlanksTabsAndLineEndsAreEmpty) {
+  EXPECT_TRUE(is_empty_command(""));
+  EXPECT_TRUE(is_empty_command(" \t\r\n \n"));
+  EXPECT_FALSE(is_empty_command("lp"));
+  EXPECT_FALSE(is_empty_command(" \t\r\n:"));
 }
 
 struct CommandCase {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# A print command inherits no descriptor of margo's but its standard streams:
+# not the file being printed, and no second end of the pipe it reads the job
+# from (descriptors that margo itself inherited may be there too).
+#   print_command_descriptors.sh MARGO
+set -u
+margo=$(realpath "$1")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+printf 'alpha\n' > report.txt
+
+# A command that holds the pipe's write end would wait for its own end.
+MARGO_PRINTER='|cat > /dev/null; ls -l /proc/$$/fd > fds' timeout 60 "$margo" report.txt
+status=$?
+
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+[ "$status" -eq 0 ] || fail "status $status"
+[ -s fds ] || { fail "the print command listed no descriptors"; exit 1; }
+grep -q report.txt fds && fail "the print command inherited report.txt: $(grep report.txt fds)"
+# "lr-x------ 1 user group 64 date 0 -> pipe:[123]": the pipe is the last field.
+pipe=$(awk '$(NF - 2) == "0" && $(NF - 1) == "->" { print $NF }' fds)
+[ -n "$pipe" ] || fail "no pipe on descriptor 0"
+others=$(awk -v pipe="$pipe" '$NF == pipe && $(NF - 2) != "0"' fds)
+[ -z "$others" ] || fail "descriptors other than 0 name $pipe: $others"
+[ "$failed" -eq 0 ] || cat fds
+exit $failed
