@@ -207,12 +207,16 @@ bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& r
   return true;
 }
 
+// The parser's result; system_error is the error number of a failed read or
+// allocation that ended the analysis, 0 when none did.
 int parse(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream, Tables& tables,
-          const Reporter& reporter) {
+          const Reporter& reporter, int& system_error) {
   Lexer lexer(ddl_stream, reporter);
   Generator generator(tables, reporter.err);
   Parser parser(lexer, tables, generator, h_stream, i_stream, reporter);
-  return parser.parse_ddl();
+  int result = parser.parse_ddl();
+  system_error = lexer.system_error();
+  return result;
 }
 
 }  // namespace
@@ -221,12 +225,16 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
                   const char* guard_name, const char* h_include_name, Tables& tables,
                   const Reporter& reporter) {
   write_opening_lines(h_stream, i_stream, guard_name, h_include_name);
-  errno = 0;
-  if (parse(ddl_stream, h_stream, i_stream, tables, reporter) != 0) {
-    if (errno != 0)
+  // A failed write to an output may have left errno set: only a failure of
+  // the analyser's reads or storage gives the reason.
+  int system_error = 0;
+  if (parse(ddl_stream, h_stream, i_stream, tables, reporter, system_error) != 0) {
+    if (system_error != 0) {
+      errno = system_error;
       report_system_error(reporter, "fatal syntax error");
-    else
+    } else {
       std::fputs("fatal syntax error\n", reporter.err);
+    }
     return kFailure;
   }
   if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
@@ -241,7 +249,7 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
 namespace {
 
 // Opens the ddl file and both outputs in that order, refusing a directory as
-// the ddl file and an output that would overwrite it.
+// the ddl file, an output that would overwrite it, and a .i that is the .h.
 bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
                 const Reporter& reporter) {
   files.ddl = open_file(ddl_path, "r");
@@ -268,6 +276,11 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     return false;
   }
   use_buffer(files.h, files.h_buffer);
+  if (same_file(names.i_name(), names.h_name(), files.h)) {
+    std::fprintf(reporter.err, "%s: %s would overwrite %s\n", reporter.program_name,
+                 names.i_name(), names.h_name());
+    return false;
+  }
   files.i = open_file(names.i_name(), "w");
   if (files.i == nullptr) {
     report_system_error(reporter, "opening .i file");

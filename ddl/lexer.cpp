@@ -1,5 +1,8 @@
 #include "ddl/lexer.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 
@@ -26,30 +29,7 @@ constexpr Keyword kKeywords[] = {
 constexpr bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Letters, digits and the underscore: the characters of a word, looked up by
-// code rather than tested range by range.
-struct WordCharacters {
-  bool of[256] = {};
-  constexpr WordCharacters() {
-    for (int c = 0; c < 256; ++c) {
-      auto code = static_cast<unsigned char>(c);
-      of[c] = is_letter(code) || is_digit(code) || code == '_';
-    }
-  }
-};
-constexpr WordCharacters kWordCharacters;
-
-bool is_word_character(unsigned char c) { return kWordCharacters.of[c]; }
-
-// fgets on a stream only this thread reads: without taking the stream's lock
-// where the C library offers that.
-char* read_piece(char* buffer, int size, std::FILE* stream) {
-#ifdef __GLIBC__
-  return fgets_unlocked(buffer, size, stream);
-#else
-  return std::fgets(buffer, size, stream);
-#endif
-}
+constexpr bool is_word_character(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
 
 template <typename Predicate>
 std::size_t run_length(const char* text, Predicate in_run) {
@@ -58,133 +38,204 @@ std::size_t run_length(const char* text, Predicate in_run) {
   return length;
 }
 
+// A C compiler ignores null characters, and so does the analyser.
+std::size_t without_nuls(char* text, std::size_t length) {
+  if (std::memchr(text, '\0', length) == nullptr) return length;
+  return std::size_t(std::remove(text, text + length, '\0') - text);
+}
+
 }  // namespace
 
 Lexer::Lexer(std::FILE* ddl_stream, const Reporter& reporter)
     : ddl_stream_(ddl_stream), reporter_(reporter) {}
+
+Lexer::~Lexer() { std::free(line_buffer); }
 
 int Lexer::next_token() {
   // The body of a quoted string is taken before anything else, so it never
   // comes from a later line.
   if (quote_state == 1) return take_string_body();
   for (;;) {
-    while (line_buffer[0] == '\0') {
+    while (*cursor_ == '\0') {
       Read read = read_line();
       if (read == Read::kEndOfFile) return 0;
       if (read == Read::kFailed) return -1;
     }
-    if (std::strncmp(line_buffer, "/*", 2) != 0) break;
+    if (std::strncmp(cursor_, "/*", 2) != 0) break;
     if (skip_comment() < 0) return -1;
     // A comment that does not end its line is followed by an ordinary token,
     // even when that token is the "/" of a second comment.
-    if (line_buffer[0] != '\0') break;
+    if (*cursor_ != '\0') break;
   }
-  unsigned char first = static_cast<unsigned char>(line_buffer[0]);
+  unsigned char first = static_cast<unsigned char>(*cursor_);
   if (is_letter(first)) return take_word();
   if (is_digit(first)) return take_number();
   return take_character();
 }
 
-// Reads the next line, at most kLineSize - 1 characters, and normalises it:
-// control characters out, tabs to blanks, blanks trimmed and squeezed.
+// Reads the next line whole, up to and including its line end ("\n", or
+// "\r\n"), and normalises it: control characters out, tabs to blanks, blanks
+// trimmed and squeezed. Every byte before the line end counts towards the
+// line's length.
 Lexer::Read Lexer::read_line() {
-  if (read_failed_) return Read::kFailed;
+  if (stopped_) return Read::kFailed;
+  cursor_ = "";
   ++line_number;
-  if (read_piece(line_buffer, kLineSize, ddl_stream_) == nullptr) {
-    line_buffer[0] = '\0';
-    line_length_ = 0;
-    if (!std::ferror(ddl_stream_)) return Read::kEndOfFile;
-    read_failed_ = true;
-    report_system_error(reporter_, "reading ddl file");
-    return Read::kFailed;
+  std::size_t length = 0;
+  bool line_end = false;
+  while (!line_end) {
+    if (block_start_ == block_end_) {
+      Read fill = fill_block();
+      if (fill == Read::kFailed) return fill;
+      if (fill == Read::kEndOfFile) break;
+    }
+    const char* piece = block_ + block_start_;
+    std::size_t available = block_end_ - block_start_;
+    const char* newline = static_cast<const char*>(std::memchr(piece, '\n', available));
+    std::size_t piece_length = newline != nullptr ? std::size_t(newline - piece) : available;
+    line_end = newline != nullptr;
+    block_start_ += piece_length + (line_end ? 1 : 0);
+    // One byte more than the limit may be the CR of a CRLF.
+    if (length + piece_length > std::size_t(kMaxLineLength) + 1) return line_too_long();
+    if (!reserve_line(length + piece_length + 1)) return system_failure(ENOMEM, "insufficient memory");
+    std::memcpy(line_buffer + length, piece, piece_length);
+    length += piece_length;
   }
-  convert_string(line_buffer, line_buffer, kNormalise, kLineSize);
-  line_length_ = std::strlen(line_buffer);
+  if (length == 0 && !line_end) return Read::kEndOfFile;
+  if (line_end && length > 0 && line_buffer[length - 1] == '\r') --length;
+  if (length > std::size_t(kMaxLineLength)) return line_too_long();
+  length = without_nuls(line_buffer, length);
+  line_buffer[length] = '\0';
+  convert_string(line_buffer, line_buffer, kNormalise, static_cast<std::int16_t>(length + 1));
+  cursor_ = line_buffer;
   return Read::kLine;
 }
 
-// Passes over the comment at the start of the buffer, over as many lines as it
+// The next block of the stream. A read that fails after some bytes hands
+// those out first; the failure is reported when the next block is needed.
+Lexer::Read Lexer::fill_block() {
+  block_start_ = 0;
+  block_end_ = 0;
+  if (!read_failed_) {
+    block_end_ = std::fread(block_, 1, sizeof block_, ddl_stream_);
+    if (std::ferror(ddl_stream_)) {
+      read_failed_ = true;
+      read_error_ = errno;
+    }
+  }
+  if (block_end_ != 0) return Read::kLine;
+  if (!read_failed_) return Read::kEndOfFile;
+  return system_failure(read_error_, "reading ddl file");
+}
+
+// Room for a line of `bytes` bytes and its terminator: the first kLineSize
+// bytes, doubled as often as it takes.
+bool Lexer::reserve_line(std::size_t bytes) {
+  if (bytes <= line_capacity_) return true;
+  std::size_t capacity = line_capacity_ == 0 ? std::size_t(kLineSize) : line_capacity_;
+  while (capacity < bytes) capacity *= 2;
+  void* grown = std::realloc(line_buffer, capacity);
+  if (grown == nullptr) return false;
+  line_buffer = static_cast<char*>(grown);
+  line_capacity_ = capacity;
+  return true;
+}
+
+// Reports a failure of the system in perror form; it ends the analysis.
+Lexer::Read Lexer::system_failure(int error, const char* what) {
+  system_error_ = error;
+  errno = error;
+  report_system_error(reporter_, what);
+  return stop();
+}
+
+Lexer::Read Lexer::line_too_long() {
+  lexical_error("Line too long");
+  return stop();
+}
+
+// After a failure that ends the analysis, every call returns -1 and nothing
+// more is read.
+Lexer::Read Lexer::stop() {
+  stopped_ = true;
+  cursor_ = "";
+  return Read::kFailed;
+}
+
+// Passes over the comment at the start of the rest, over as many lines as it
 // takes; the search starts at the opening "/", so "/*/" is a whole comment.
 int Lexer::skip_comment() {
   const char* end;
-  while ((end = std::strstr(line_buffer, "*/")) == nullptr) {
+  while ((end = std::strstr(cursor_, "*/")) == nullptr) {
     Read read = read_line();
     if (read == Read::kEndOfFile) return lexical_error("Unexpected eof in comment");
     if (read == Read::kFailed) return -1;
   }
-  consume(std::size_t(end - line_buffer) + 2, SC_LTRIM);
+  pass_over(std::size_t(end - cursor_) + 2);
   return 0;
 }
 
 // The body of a quoted string: the rest of the line up to its next '"'.
 int Lexer::take_string_body() {
-  std::size_t length = std::strcspn(line_buffer, "\"");
+  std::size_t length = std::strcspn(cursor_, "\"");
   if (length > std::size_t(kMaxStringLength)) return lexical_error("String too long");
-  std::memcpy(token_value.text, line_buffer, length);
+  std::memcpy(token_value.text, cursor_, length);
   token_value.text[length] = '\0';
-  consume(length, SC_LTRIM);
+  pass_over(length);
   quote_state = 2;
   return TOK_IDENT;
 }
 
 // A keyword or an identifier: letters, digits and underscores behind a letter.
 int Lexer::take_word() {
-  std::size_t length = run_length(line_buffer, is_word_character);
+  std::size_t length = run_length(cursor_, is_word_character);
   if (length > std::size_t(kMaxWordLength)) return lexical_error("Identifier too long");
-  std::string_view word(line_buffer, length);
+  std::string_view word(cursor_, length);
   for (const Keyword& keyword : kKeywords) {
-    if (keyword.text[0] == word[0] && keyword.text == word) {
-      consume(length, SC_LTRIM);
+    if (keyword.text == word) {
+      pass_over(length);
       return keyword.token;
     }
   }
-  // One fixed-size move of the longest word, then the terminator behind this one.
-  static_assert(kMaxWordLength < sizeof token_value.text && kMaxWordLength < kLineSize);
-  std::memcpy(token_value.text, line_buffer, kMaxWordLength);
+  std::memcpy(token_value.text, cursor_, length);
   token_value.text[length] = '\0';
-  consume(length, SC_LTRIM);
+  pass_over(length);
   return TOK_IDENT;
 }
 
 // A decimal number from 0 to 32767.
 int Lexer::take_number() {
-  std::size_t length = run_length(line_buffer, is_digit);
+  std::size_t length = run_length(cursor_, is_digit);
   if (length > std::size_t(kMaxWordLength)) return lexical_error("Number too large");
   long value = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    value = value * 10 + (line_buffer[i] - '0');
+    value = value * 10 + (cursor_[i] - '0');
     if (value > kMaxNumber) return lexical_error("Number too large");
   }
-  consume(length, SC_LTRIM);
+  pass_over(length);
   token_value.number = static_cast<std::int16_t>(value);
   return TOK_NUMBER;
 }
 
-// One character, returned as its unsigned code. The blanks behind an opening
-// quote stay: they belong to the string's body.
+// One character, returned as its unsigned code. The blank behind an opening
+// quote stays: it belongs to the string's body.
 int Lexer::take_character() {
-  unsigned char c = static_cast<unsigned char>(line_buffer[0]);
+  unsigned char c = static_cast<unsigned char>(*cursor_);
   if (c == '"' && quote_state == 0) {
     quote_state = 1;
-    consume(1, 0);
+    ++cursor_;
     return c;
   }
   if (c == '"' && quote_state == 2) quote_state = 0;
-  consume(1, SC_LTRIM);
+  pass_over(1);
   return c;
 }
 
-// Moves the unread rest of the line behind `length` characters to the front,
-// without its leading blanks when `flags` is SC_LTRIM. The rest is never
-// longer than the buffer, so this is the bounded copy of convert_string with
-// those flags, done in place by one move of the rest and its terminator.
-void Lexer::consume(std::size_t length, std::uint16_t flags) {
-  std::size_t first = length;
-  if (flags & SC_LTRIM) {
-    while (line_buffer[first] == ' ' || line_buffer[first] == '\t') ++first;
-  }
-  line_length_ -= first;
-  std::memmove(line_buffer, line_buffer + first, line_length_ + 1);
+// Passes over a token of `length` characters and the blank behind it (the
+// line is normalised: blanks come one at a time, tabs have become blanks).
+void Lexer::pass_over(std::size_t length) {
+  cursor_ += length;
+  if (*cursor_ == ' ') ++cursor_;
 }
 
 int Lexer::lexical_error(const char* message) {

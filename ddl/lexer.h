@@ -33,30 +33,56 @@ union TokenValue {
 class Lexer {
  public:
   Lexer(std::FILE* ddl_stream, const Reporter& reporter);
+  ~Lexer();
+  Lexer(const Lexer&) = delete;
+  Lexer& operator=(const Lexer&) = delete;
 
   int next_token();
 
-  char line_buffer[kLineSize] = {};  // unread rest of the current line
-  long line_number = 0;              // reads attempted on the stream
-  int quote_state = 0;               // 0 outside, 1 before the body, 2 after it
+  // The unread rest of the current line; every token starts at its first
+  // character, and an empty rest means that the next line must be read.
+  const char* unread() const { return cursor_; }
+
+  // The error number of the failed read or allocation that ended the
+  // analysis, already reported; 0 when none did.
+  int system_error() const { return system_error_; }
+
+  char* line_buffer = nullptr;  // the current line, normalised; heap storage that grows
+  long line_number = 0;         // lines read, the one being tokenised included
+  int quote_state = 0;          // 0 outside, 1 before the body, 2 after it
   TokenValue token_value = {};
 
  private:
   enum class Read { kLine, kEndOfFile, kFailed };
 
   Read read_line();
+  Read fill_block();
+  bool reserve_line(std::size_t bytes);
+  Read system_failure(int error, const char* what);
+  Read line_too_long();
+  Read stop();
   int skip_comment();
   int take_string_body();
   int take_word();
   int take_number();
   int take_character();
-  void consume(std::size_t length, std::uint16_t flags);
+  void pass_over(std::size_t length);
   int lexical_error(const char* message);
 
   std::FILE* ddl_stream_;
   const Reporter& reporter_;
-  bool read_failed_ = false;  // a failed read is reported once and never retried
-  std::size_t line_length_ = 0;  // characters in line_buffer before its terminator
+  const char* cursor_ = "";        // in line_buffer, or the empty text
+  std::size_t line_capacity_ = 0;  // bytes of line_buffer
+  bool stopped_ = false;           // after a failed read, a long line or no memory: no more reads
+
+  // Bytes of the stream not yet taken into a line.
+  char block_[kReadBlockSize];
+  std::size_t block_start_ = 0;
+  std::size_t block_end_ = 0;
+  // A read that failed after some bytes is reported once they are taken.
+  bool read_failed_ = false;
+  int read_error_ = 0;
+  int system_error_ = 0;
 };
 
 }  // namespace ddl

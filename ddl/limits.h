@@ -8,8 +8,15 @@ namespace ddl {
 inline constexpr int kNameSize = 61;
 // File names in the tables, and the program's invocation name.
 inline constexpr int kFileNameSize = 133;
-// One read of the ddl file: 257 characters and the terminator.
+// The analyser's line buffer has this many bytes at first; a longer line
+// makes it grow.
 inline constexpr int kLineSize = 258;
+// The longest line of a ddl file, its line end not counted: the largest text
+// convert_string's 16-bit size holds with its terminator, so that a whole
+// line is normalised by one call.
+inline constexpr int kMaxLineLength = 32766;
+// The analyser takes the ddl file from its stream in blocks of this many bytes.
+inline constexpr int kReadBlockSize = 4096;
 // An identifier or a number has at most 44 characters; longer is an error.
 inline constexpr int kMaxWordLength = 44;
 // The body of a quoted string has at most 60 characters.

@@ -49,17 +49,29 @@ Outcome run_skemac_failing(const std::string& ddl, long nth, bool and_after) {
 }
 
 // A failed allocation ends the run at the step that needed it, with that
-// step's message and the files that the steps before it made.
+// step's message and the files that the steps before it made: empty, or
+// during the parse written as far as the run got, without closing lines.
 struct StepFailure {
   const char* message;
   bool h_exists, i_exists;
+  bool while_parsing;
 };
 const StepFailure kStepFailures[] = {
-    {"insufficient memory: Cannot allocate memory\n", false, false},
-    {"opening ddl file: Cannot allocate memory\n", false, false},
-    {"opening .h file: Cannot allocate memory\n", false, false},
-    {"opening .i file: Cannot allocate memory\n", true, false},
+    {"insufficient memory: Cannot allocate memory\n", false, false, false},
+    {"opening ddl file: Cannot allocate memory\n", false, false, false},
+    {"opening .h file: Cannot allocate memory\n", false, false, false},
+    {"opening .i file: Cannot allocate memory\n", true, false, false},
+    {"insufficient memory: Cannot allocate memory\n"
+     "fatal syntax error: Cannot allocate memory\n",
+     true, true, true},
 };
+
+// True when an output holds the start of the output of the run without
+// failures, up to no closing line.
+bool cut_short(const std::string& output, const std::string& whole) {
+  return whole.compare(0, output.size(), output) == 0 &&
+         output.find("#endif\t/* #ifndef SCHEMA_") == std::string::npos;
+}
 
 // Fails every allocation of a run in turn; each run must end as the run
 // without failures does, or as one of the steps fails. Returns the messages
@@ -84,7 +96,10 @@ std::set<std::string> sweep(const char* schema_name, bool and_after) {
       EXPECT_EQ(outcome.status, 1);
       EXPECT_EQ(outcome.h_exists, step->h_exists);
       EXPECT_EQ(outcome.i_exists, step->i_exists);
-      if (step->h_exists) {
+      if (step->while_parsing) {
+        EXPECT_TRUE(cut_short(outcome.h, expected.h));
+        EXPECT_TRUE(cut_short(outcome.i, expected.i));
+      } else if (step->h_exists) {
         EXPECT_EQ(outcome.h, "");
       }
     } else {
@@ -114,6 +129,11 @@ TEST(AllocationFailure, EarlyErrorEachStepFailsOrTheRunIsUnchanged) {
 
 TEST(AllocationFailure, LateErrorEachStepFailsOrTheRunIsUnchanged) {
   for (bool and_after : {false, true}) sweep("late_error.ddl", and_after);
+}
+
+// The storage of a line longer than the first line buffer is failed too.
+TEST(AllocationFailure, LongLineEachStepFailsOrTheRunIsUnchanged) {
+  for (bool and_after : {false, true}) sweep("long_line.ddl", and_after);
 }
 
 }  // namespace

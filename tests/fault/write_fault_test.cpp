@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -143,16 +145,19 @@ TEST(WriteFailure, EveryOutputFailingAtByteNFailsTheRun) {
   }
 }
 
-// The real skemac on the valid schema, its files limited to `limit` bytes and
-// SIGXFSZ ignored, so that the write past the limit fails with EFBIG.
+// The real skemac on a schema, its files limited to `limit` bytes and
+// SIGXFSZ ignored, so that the write past the limit fails with EFBIG; with
+// full_output, that output is first made a link to /dev/full.
 struct LimitedRun {
   int status;
   std::string err, h, i;
 };
 
-LimitedRun run_with_file_size_limit(const std::string& ddl, long limit) {
+LimitedRun run_with_file_size_limit(const std::string& ddl, long limit,
+                                    const char* full_output = nullptr) {
   fault::WorkingDirectory directory;
   fault::write_file("schema.ddl", ddl);
+  if (full_output != nullptr) std::filesystem::create_symlink("/dev/full", full_output);
   int err_pipe[2];
   if (pipe(err_pipe) != 0) std::abort();
   pid_t child = fork();
@@ -177,8 +182,10 @@ LimitedRun run_with_file_size_limit(const std::string& ddl, long limit) {
   int status = 0;
   waitpid(child, &status, 0);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  run.h = fault::read_file("schema.h");
-  run.i = fault::read_file("schema.i");
+  if (full_output == nullptr) {
+    run.h = fault::read_file("schema.h");
+    run.i = fault::read_file("schema.i");
+  }
   return run;
 }
 
@@ -207,6 +214,27 @@ TEST(WriteFailure, FileSizeLimitFailsTheRealProgram) {
       EXPECT_EQ(run.err, expected.err);
       EXPECT_EQ(run.h, expected.h);
       EXPECT_EQ(run.i, expected.i);
+    }
+  }
+}
+
+// A write to an output that failed while the records were written leaves no
+// system error behind: a syntax error after it comes with its own two
+// messages alone. The error stands on the line of the last record's end, so
+// that no line is read between that record's writes and the error; for each
+// output one of the runs has the last record's write fail.
+TEST(WriteFailure, AFailedOutputWriteLeavesNoErrorForALaterSyntaxError) {
+  for (const char* output : {"schema.h", "schema.i"}) {
+    std::string ddl = "data file \"r.dat\" contains r;";
+    for (int records = 1; records <= 60; ++records) {
+      SCOPED_TRACE(std::string(output) + ", " + std::to_string(records) + " records");
+      ddl += "\nrecord r {\n";
+      for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
+      ddl += "};";
+      const long lines = long(std::count(ddl.begin(), ddl.end(), '\n')) + 1;
+      LimitedRun run = run_with_file_size_limit(ddl + " oops\n", long(RLIM_INFINITY), output);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines) + ".\nfatal syntax error\n");
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -115,6 +116,7 @@ TEST_F(ConvertString, SmallSizesGiveTheFullSizeBytesOfDst) {
       {"empty source with 0x9C", "", 0x9C, 5, "\0\0\0\0\0"s},
       {"blanks and tabs only with 0x9C", "\t \t", 0x9C, 5, "\0\0\0\0\0"s},
       {"SC_QUOTED alone is a bounded copy", "abc", SC_QUOTED, 3, "abc"},
+      {"no flag, a text longer than size", "abcdef", 0, 4, "abcd"},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
@@ -155,6 +157,10 @@ TEST_F(ConvertString, QuotedStretches) {
       {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
        5, "AB'c\0"s},
       {"a full output before the opening quote", "abc'd'", SC_QUOTED | SC_UPPER, 3, "ABC"},
+      {"control characters kept inside, removed outside", "a\t'b\tc\x01'\x01" "d",
+       SC_QUOTED | SC_NOCTRL, 20, padded("a 'b\tc\x01'd", 20)},
+      {"a control character inside a stretch", "'a\x01" "b'x", SC_QUOTED | SC_UPPER, 20,
+       padded("'a\x01" "b'X", 20)},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
@@ -187,6 +193,63 @@ TEST_F(ConvertString, SourceInsideTheDestination) {
     EXPECT_EQ(errno, 0);
     EXPECT_EQ(std::string(buffer, kSize), separate.written());
   }
+}
+
+// The whole source is read before dst is written, so dst may also start
+// inside the source, behind its first character.
+TEST_F(ConvertString, DestinationInsideTheSource) {
+  struct Row {
+    const char* label;
+    const char* buffer;
+    int offset;  // where dst starts in the buffer, which holds the source
+    std::uint16_t flags;
+    int size;
+    std::string expected;
+  };
+  const Row rows[] = {
+      {"upper-cased", "abcdef", 2, SC_UPPER, 10, padded("ABCDEF", 10)},
+      {"upper-cased and cut", "abcdefghij", 3, SC_UPPER, 8, "ABCDEFGH"},
+      {"a bounded copy one byte on", "abcdefghij", 1, 0, 12, padded("abcdefghij", 12)},
+      {"a line normalised two bytes on", "  ab  cd\t", 2, 0x9C, 8, padded("ab cd", 8)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.label);
+    char buffer[64];
+    std::memset(buffer, kCanary, sizeof buffer);
+    std::strcpy(buffer, row.buffer);
+    errno = EDOM;
+    EXPECT_EQ(convert_string(buffer + row.offset, buffer, row.flags, std::int16_t(row.size)), 0);
+    EXPECT_EQ(errno, 0);
+    EXPECT_EQ(std::string(buffer + row.offset, std::size_t(row.size)), row.expected);
+    EXPECT_EQ(buffer[row.offset + row.size], kCanary);
+  }
+}
+
+// Texts and sizes around and above 512 bytes, where working storage may come
+// from elsewhere than for short texts: a text one shorter than size, as long
+// as size, and one longer.
+TEST_F(ConvertString, LongTextsAtTheSizeBoundary) {
+  std::string alphabet;
+  for (int k = 0; k < 1100; ++k) alphabet += char('a' + k % 26);
+  auto upper = [](std::string text) {
+    for (char& c : text) c = char(c - 32);
+    return text;
+  };
+  for (int size : {511, 512, 513, 600, 1024, 1025}) {
+    for (int length : {size - 1, size, size + 1}) {
+      SCOPED_TRACE("size " + std::to_string(size) + ", length " + std::to_string(length));
+      std::string source = alphabet.substr(0, std::size_t(length));
+      std::size_t kept = std::size_t(std::min(length, size));
+      std::size_t trimmed = std::size_t(std::min(length, size - 1));
+      expect_conversion({"no flag", source, 0, size, padded(source.substr(0, kept), size)});
+      expect_conversion({"SC_UPPER", source, SC_UPPER, size, padded(upper(source.substr(0, kept)), size)});
+      expect_conversion({"SC_UPPER with SC_QUOTED", "'" + source, SC_QUOTED | SC_UPPER, size,
+                         padded(("'" + source).substr(0, std::min(kept + 1, std::size_t(size))), size)});
+      expect_conversion({"SC_RTRIM", source, SC_RTRIM, size, padded(source.substr(0, trimmed), size)});
+    }
+  }
+  expect_conversion({"600 blanks with SC_RTRIM", std::string(600, ' '), SC_RTRIM, 601,
+                     std::string(601, '\0')});
 }
 
 TEST_F(ConvertString, InvalidArgumentsLeaveDstUntouched) {

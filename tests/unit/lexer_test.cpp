@@ -180,15 +180,31 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
   }
 }
 
-TEST(Lexer, CountsEveryReadAsALine) {
+TEST(Lexer, CountsEveryLineOnce) {
   const TokenCase cases[] = {
       {"blank lines and comments only", "\n \t \n/* x */\n/*\n*/\n", {"6 end"}},
-      // 253 blanks and abcd fill the first read of 257 characters; efg and 40
-      // blanks, 43 characters, come in the second.
-      {"300-character line in two pieces", std::string(253, ' ') + "abcdefg" + std::string(40, ' ') + "\n",
-       {"1 ident[abcd]", "2 ident[efg]", "3 end"}},
+      // The word spans characters 254 to 260.
+      {"300-character line is one line", std::string(253, ' ') + "abcdefg" + std::string(40, ' ') + "\n",
+       {"1 ident[abcdefg]", "2 end"}},
       {"quoted string does not span lines", "\"a\nb\"",
        {"1 char 34", "1 ident[a]", "2 ident[b]", "2 char 34", "3 end"}},
+      {"comment across character 257 ends on its line",
+       enclosed("\tt_int a;\t/* ", std::string(244, 'x'), "*/\n\tt_int b;\n"),
+       {"1 ident[t_int]", "1 ident[a]", "1 char 59", "2 ident[t_int]", "2 ident[b]", "2 char 59",
+        "3 end"}},
+      {"600-character comment is one line", enclosed("/* ", std::string(600, 'x'), " */\noops\n"),
+       {"2 ident[oops]", "3 end"}},
+      {"32766 characters and LF", enclosed("", std::string(32762, ' '), "abcd\n"),
+       {"1 ident[abcd]", "2 end"}},
+      {"32766 characters and CRLF", enclosed("", std::string(32762, ' '), "abcd\r\nx"),
+       {"1 ident[abcd]", "2 ident[x]", "3 end"}},
+      {"32766 characters without a line end", enclosed("", std::string(32762, ' '), "abcd"),
+       {"1 ident[abcd]", "2 end"}},
+      {"a NUL inside a word is dropped", std::string("ab\0cd\n", 6), {"1 ident[abcd]", "2 end"}},
+      {"a NUL between fields is dropped", std::string("\tt_int a;\0\tt_int b;", 20),
+       {"1 ident[t_int]", "1 ident[a]", "1 char 59", "1 ident[t_int]", "1 ident[b]", "1 char 59",
+        "2 end"}},
+      {"32766 NULs without a line end", std::string(32766, '\0'), {"2 end"}},
   };
   for (const TokenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,6 +226,7 @@ struct ErrorCase {
 TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
   const std::string word45(45, 'w');
   const std::string body61(61, 'q');
+  const std::string long_line = std::string(32766, ' ') + "x";
   const ErrorCase cases[] = {
       {"45-character identifier", "x " + word45 + ";", {"ident[x]", "error -1"},
        "skemac: Identifier too long near line 1.\n", word45 + ";", 0},
@@ -224,13 +241,23 @@ TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
        "skemac: String too long near line 1.\n", body61, 1},
       {"comment never closed in a five-line file", "a\nb\n/* c\nd\ne\n",
        {"ident[a]", "ident[b]", "error -1"}, "skemac: Unexpected eof in comment near line 6.\n", "", 0},
+      {"32767 characters and LF", "a\nb\n" + long_line + "\nc\n", {"ident[a]", "ident[b]", "error -1"},
+       "skemac: Line too long near line 3.\n", "", 0},
+      {"32767 characters and CRLF", long_line + "\r\n", {"error -1"},
+       "skemac: Line too long near line 1.\n", "", 0},
+      {"32767 characters without a line end", long_line, {"error -1"},
+       "skemac: Line too long near line 1.\n", "", 0},
+      {"32767 NULs", std::string(32767, '\0'), {"error -1"}, "skemac: Line too long near line 1.\n",
+       "", 0},
+      {"long line inside a comment", "/*\n" + long_line + "\n*/ a\n", {"error -1"},
+       "skemac: Line too long near line 2.\n", "", 0},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     LexerUnderTest input(c.text);
     EXPECT_EQ(input.all_tokens(), c.tokens);
     EXPECT_EQ(input.errors(), c.message);
-    EXPECT_EQ(std::string(input.lexer().line_buffer), c.rest);
+    EXPECT_EQ(std::string(input.lexer().unread()), c.rest);
     EXPECT_EQ(input.lexer().quote_state, c.quote_state);
   }
 }
@@ -316,7 +343,7 @@ TEST(Lexer, PassesOverAHundredThousandCommentLinesAndCountsThem) {
     run_on_small_stack(lex);
     EXPECT_EQ(tokens, c.tokens);
     EXPECT_EQ(input.errors(), c.message);
-    EXPECT_EQ(std::string(input.lexer().line_buffer), c.rest);
+    EXPECT_EQ(std::string(input.lexer().unread()), c.rest);
   }
 }
 

@@ -17,10 +17,9 @@
 namespace ddl {
 namespace {
 
-// A ddl stream over a text that hands out one line per read, so that each
-// read of the analyser is one call here. `on_read` sees the number of each
-// read (1 for the first line) before the read is served, that is, what the
-// parser has done before it asked for a token on that line.
+// A ddl stream over a text that hands out one line per read of the stream.
+// `on_read` sees the number of each read (1 for the first line) before the
+// read is served.
 class LineSource {
  public:
   explicit LineSource(std::string text, bool fail_at_end = false)
@@ -188,11 +187,19 @@ TEST(ParserLanguage, ResultsAndMessages) {
       {"two C types", "record r { m : m_t n_t a; };\n", 1, "skemac: syntax error near line 1.\n"},
       {"empty dimension", "record r { t_int a[]; };\n", 1, "skemac: syntax error near line 1.\n"},
       {"two dimensions", "record r { t_int a[1][2]; };\n", 1, "skemac: syntax error near line 1.\n"},
+      {"a word where [ belongs", "record r { t_int a key 5]; };\n", 1,
+       "skemac: syntax error near line 1.\n"},
       {"dimension not closed", "record r {\nt_int a[4;\n};\n", 1,
        "skemac: syntax error near line 2.\n"},
       {"undefined type", "record r {\nt_foo x;\n};\n", -1,
        "skemac: Undefined data type near line 2.\n"},
       {"types compare in case", "record r { T_INT x; };\n", -1,
+       "skemac: Undefined data type near line 1.\n"},
+      {"type wrong in its first character", "record r { T_long x; };\n", -1,
+       "skemac: Undefined data type near line 1.\n"},
+      {"type wrong in its first character, lower case", "record r { x_int x; };\n", -1,
+       "skemac: Undefined data type near line 1.\n"},
+      {"type wrong in its second character", "record r { tXint x; };\n", -1,
        "skemac: Undefined data type near line 1.\n"},
       {"predefined type with a C type", "record r {\nt_int : int\nx;\n};\n", -1,
        "skemac: Predefined data type near line 3.\n"},
@@ -229,11 +236,26 @@ struct Snapshot {
   std::string h_text;
 };
 
-// Runs the parse of `text`, taking a snapshot at every read of a line.
+// Each line of `text` padded with blanks to one read block of the analyser,
+// so that each block it reads from the stream holds one line.
+std::string one_line_per_block(const std::string& text) {
+  std::string padded;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = text.substr(start, end - start);
+    line.resize(std::size_t(kReadBlockSize) - 1, ' ');
+    padded += line + '\n';
+  }
+  return padded;
+}
+
+// Runs the parse of `text`, whose lines all end in a line end, taking a
+// snapshot at every read of a line: what the parser has done before it asked
+// for a token on that line.
 class TimedParse {
  public:
   explicit TimedParse(const std::string& text, bool fail_at_end = false)
-      : source_(text, fail_at_end), run(source_) {
+      : source_(one_line_per_block(text), fail_at_end), run(source_) {
     source_.on_read = [this](int read) {
       Snapshot& snapshot = snapshots[read];
       Tables& tables = run.tables();
@@ -469,6 +491,28 @@ TEST(ParserFileTables, LimitsOfFiftyAndOneHundred) {
     Tables& tables = run.tables();
     EXPECT_EQ(tables.data_files.count + tables.index_files.count, c.count - (c.result != 0));
   }
+}
+
+// A line is read whole however long it is: 200 records on one line of over
+// 20 KB give what the same records on 200 lines give.
+TEST(ParserLines, TwoHundredRecordsOnOneLine) {
+  std::string one_line = "data file \"r.dat\" contains r;";
+  std::string lines = one_line + "\n";
+  for (int k = 0; k < 200; ++k) {
+    std::string n = std::to_string(k);
+    std::string record = "record r { unique key t_long ident" + n + "; t_string full_name" + n +
+                         "[40]; money : money_t balance" + n + "[MONTHS]; };";
+    one_line += " " + record;
+    lines += record + "\n";
+  }
+  ASSERT_GT(one_line.size(), 20000u);
+  LineSource long_source(one_line + "\n"), short_source(lines);
+  ParseRun long_run(long_source), short_run(short_source);
+  ASSERT_EQ(short_run.parse(), 0);
+  EXPECT_EQ(long_run.parse(), 0);
+  EXPECT_EQ(long_run.errors(), short_run.errors());
+  EXPECT_EQ(long_run.h_text(), short_run.h_text());
+  EXPECT_EQ(long_run.i_text(), short_run.i_text());
 }
 
 // Twenty thousand records on a thread whose stack holds only a few frames:

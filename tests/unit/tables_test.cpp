@@ -50,7 +50,7 @@ TEST(PredefinedTypes, AllTwentySevenInOrderWithTheirCTypes) {
 }
 
 TEST(PredefinedTypes, OnlyExactNamesMatch) {
-  for (const char* name : {"T_INT", "t_integer", "int", "t_int ", "", "t_in"}) {
+  for (const char* name : {"T_INT", "t_integer", "int", "t_int ", "", "t_in", "T_long", "x_int", "tXint"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(is_predefined_type(name), 0);
     int result = 0;

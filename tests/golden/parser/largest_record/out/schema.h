@@ -1,0 +1,140 @@
+#ifndef SCHEMA_H	/* prevent multiple includes */
+#define SCHEMA_H
+
+/* libray headers */
+#include <vorla.h>
+
+/* vorla name */
+#define THE_LARGEST_RECORD_THE_LANGUAGE_ALLOWS_ABCDE	"data/ddddddddddddddddddddddddddddddddddddddddddddddddddddddd"
+
+/* record definition */
+typedef struct {
+	char fl_00_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_01_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_01_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	c_type_02_cccccccccccccccccccccccccccccccccc fl_02_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_03_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	char fl_04_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_05_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_06_cccccccccccccccccccccccccccccccccc fl_06_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_06_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	unsigned short fl_07_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	long double fl_08_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	void * fl_09_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_10_cccccccccccccccccccccccccccccccccc fl_10_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_11_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_11_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	char fl_12_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_13_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	c_type_14_cccccccccccccccccccccccccccccccccc fl_14_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_15_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	char fl_16_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_16_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	unsigned char fl_17_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_18_cccccccccccccccccccccccccccccccccc fl_18_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	unsigned short fl_19_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	long double fl_20_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_21_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_21_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	c_type_22_cccccccccccccccccccccccccccccccccc fl_22_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_23_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	char fl_24_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_25_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_26_cccccccccccccccccccccccccccccccccc fl_26_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_26_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	void * fl_27_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	char fl_28_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	unsigned char fl_29_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_30_cccccccccccccccccccccccccccccccccc fl_30_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_31_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_31_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	long double fl_32_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_33_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	c_type_34_cccccccccccccccccccccccccccccccccc fl_34_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_35_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	char fl_36_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_36_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	unsigned short fl_37_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_38_cccccccccccccccccccccccccccccccccc fl_38_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	void * fl_39_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	char fl_40_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_41_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_41_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	c_type_42_cccccccccccccccccccccccccccccccccc fl_42_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_43_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	long double fl_44_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_45_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_46_cccccccccccccccccccccccccccccccccc fl_46_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_46_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	unsigned char fl_47_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	char fl_48_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	unsigned short fl_49_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_50_cccccccccccccccccccccccccccccccccc fl_50_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	void * fl_51_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_51_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	char fl_52_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned char fl_53_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	c_type_54_cccccccccccccccccccccccccccccccccc fl_54_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	unsigned short fl_55_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	long double fl_56_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[DIMENSION_56_DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD];
+	void * fl_57_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+	c_type_58_cccccccccccccccccccccccccccccccccc fl_58_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn[32767];
+	unsigned char fl_59_nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn;
+} the_largest_record_the_language_allows_abcde_t;
+
+/* field names */
+#define FL_00_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(0)
+#define FL_01_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(1)
+#define FL_02_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(2)
+#define FL_03_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(3)
+#define FL_04_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(4)
+#define FL_05_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(5)
+#define FL_06_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(6)
+#define FL_07_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(7)
+#define FL_08_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(8)
+#define FL_09_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(9)
+#define FL_10_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(10)
+#define FL_11_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(11)
+#define FL_12_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(12)
+#define FL_13_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(13)
+#define FL_14_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(14)
+#define FL_15_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(15)
+#define FL_16_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(16)
+#define FL_17_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(17)
+#define FL_18_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(18)
+#define FL_19_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(19)
+#define FL_20_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(20)
+#define FL_21_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(21)
+#define FL_22_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(22)
+#define FL_23_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(23)
+#define FL_24_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(24)
+#define FL_25_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(25)
+#define FL_26_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(26)
+#define FL_27_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(27)
+#define FL_28_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(28)
+#define FL_29_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(29)
+#define FL_30_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(30)
+#define FL_31_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(31)
+#define FL_32_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(32)
+#define FL_33_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(33)
+#define FL_34_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(34)
+#define FL_35_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(35)
+#define FL_36_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(36)
+#define FL_37_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(37)
+#define FL_38_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(38)
+#define FL_39_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(39)
+#define FL_40_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(40)
+#define FL_41_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(41)
+#define FL_42_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(42)
+#define FL_43_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(43)
+#define FL_44_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(44)
+#define FL_45_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(45)
+#define FL_46_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(46)
+#define FL_47_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(47)
+#define FL_48_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(48)
+#define FL_49_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(49)
+#define FL_50_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(50)
+#define FL_51_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(51)
+#define FL_52_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(52)
+#define FL_53_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(53)
+#define FL_54_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(54)
+#define FL_55_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(55)
+#define FL_56_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(56)
+#define FL_57_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(57)
+#define FL_58_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(58)
+#define FL_59_NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN	(59)
+#define FLFLDC		(60)
+
+/* field definition list */
+extern const vlfield_t flfldv[FLFLDC];
+
+#endif	/* #ifndef SCHEMA_H */

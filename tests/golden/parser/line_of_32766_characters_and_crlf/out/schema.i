@@ -1,0 +1,33 @@
+#ifndef SCHEMA_I	/* prevent multiple includes */
+#define SCHEMA_I
+
+#include <quarn.h>	/* ansi compatiblity macros */
+
+/* ansi headers */
+#ifdef AC_HDRS
+#include <stddef.h>
+#endif
+
+/* libray headers */
+#include <vorla.h>
+
+/* local headers */
+#include "schema.h"
+
+/* field definition list */
+const vlfield_t idfldv[] = {
+	{offsetof(r_t, id),
+	 sizeofm(r_t, id),
+	 t_int,
+	 0,
+	 ""
+	},
+	{offsetof(r_t, name),
+	 sizeofm(r_t, name),
+	 t_string,
+	 VL_FKEY,
+	 "name.ndx"
+	},
+};
+
+#endif	/* #ifndef SCHEMA_I */
