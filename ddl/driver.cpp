@@ -229,7 +229,9 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
   // the analyser's reads or storage gives the reason.
   int system_error = 0;
   if (parse(ddl_stream, h_stream, i_stream, tables, reporter, system_error) != 0) {
-    if (system_error != 0) {
+    if (system_error == ENOMEM) {
+      // No storage for a line: reported once, as every allocation failure is.
+    } else if (system_error != 0) {
       errno = system_error;
       report_system_error(reporter, "fatal syntax error");
     } else {

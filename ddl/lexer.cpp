@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::uint16_t kNormalise = SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM;
 constexpr long kMaxNumber = 32767;
+// What the line as read holds where fgets has not stored anything.
+constexpr char kNotNul = ' ';
 
 struct Keyword {
   std::string_view text;
@@ -38,18 +40,15 @@ std::size_t run_length(const char* text, Predicate in_run) {
   return length;
 }
 
-// A C compiler ignores null characters, and so does the analyser.
-std::size_t without_nuls(char* text, std::size_t length) {
-  if (std::memchr(text, '\0', length) == nullptr) return length;
-  return std::size_t(std::remove(text, text + length, '\0') - text);
-}
-
 }  // namespace
 
 Lexer::Lexer(std::FILE* ddl_stream, const Reporter& reporter)
     : ddl_stream_(ddl_stream), reporter_(reporter) {}
 
-Lexer::~Lexer() { std::free(line_buffer); }
+Lexer::~Lexer() {
+  std::free(line_buffer);
+  std::free(raw_line_);
+}
 
 int Lexer::next_token() {
   // The body of a quoted string is taken before anything else, so it never
@@ -74,69 +73,81 @@ int Lexer::next_token() {
 }
 
 // Reads the next line whole, up to and including its line end ("\n", or
-// "\r\n"), and normalises it: control characters out, tabs to blanks, blanks
-// trimmed and squeezed. Every byte before the line end counts towards the
-// line's length.
+// "\r\n"), and normalises it into line_buffer: control characters out, tabs
+// to blanks, blanks trimmed and squeezed. Every byte before the line end
+// counts towards the line's length. The line is read with fgets, so that no
+// more of the stream is taken than this line.
 Lexer::Read Lexer::read_line() {
   if (stopped_) return Read::kFailed;
   cursor_ = "";
   ++line_number;
-  std::size_t length = 0;
-  bool line_end = false;
-  while (!line_end) {
-    if (block_start_ == block_end_) {
-      Read fill = fill_block();
-      if (fill == Read::kFailed) return fill;
-      if (fill == Read::kEndOfFile) break;
+  std::size_t read_length = 0;  // bytes fgets stored, the line end included
+  bool holds_nul = false;
+  for (;;) {
+    if (!reserve_line(read_length + kLineSize)) return system_failure(ENOMEM, "insufficient memory");
+    char* piece = raw_line_ + read_length;
+    std::size_t room = line_capacity_ - read_length;
+    if (std::fgets(piece, static_cast<int>(room), ddl_stream_) == nullptr) {
+      if (std::ferror(ddl_stream_)) return system_failure(errno, "reading ddl file");
+      break;
     }
-    const char* piece = block_ + block_start_;
-    std::size_t available = block_end_ - block_start_;
-    const char* newline = static_cast<const char*>(std::memchr(piece, '\n', available));
-    std::size_t piece_length = newline != nullptr ? std::size_t(newline - piece) : available;
-    line_end = newline != nullptr;
-    block_start_ += piece_length + (line_end ? 1 : 0);
-    // One byte more than the limit may be the CR of a CRLF.
-    if (length + piece_length > std::size_t(kMaxLineLength) + 1) return line_too_long();
-    if (!reserve_line(length + piece_length + 1)) return system_failure(ENOMEM, "insufficient memory");
-    std::memcpy(line_buffer + length, piece, piece_length);
-    length += piece_length;
+    Piece got = measure_piece(piece, room);
+    read_length += got.length;
+    holds_nul = holds_nul || got.holds_nul;
+    if (raw_line_[read_length - 1] == '\n' || got.length + 1 < room) break;
+    // Beyond the longest line and a CRLF: no need to read the rest.
+    if (read_length > std::size_t(kMaxLineLength) + 2) return line_too_long();
   }
-  if (length == 0 && !line_end) return Read::kEndOfFile;
-  if (line_end && length > 0 && line_buffer[length - 1] == '\r') --length;
+  if (read_length == 0) return Read::kEndOfFile;
+  std::size_t length = read_length;
+  if (raw_line_[length - 1] == '\n') {
+    --length;
+    if (length > 0 && raw_line_[length - 1] == '\r') --length;
+  }
   if (length > std::size_t(kMaxLineLength)) return line_too_long();
-  length = without_nuls(line_buffer, length);
-  line_buffer[length] = '\0';
-  convert_string(line_buffer, line_buffer, kNormalise, static_cast<std::int16_t>(length + 1));
+  // A C compiler ignores null characters, and so does the analyser.
+  if (holds_nul) {
+    std::size_t kept = std::size_t(std::remove(raw_line_, raw_line_ + length, '\0') - raw_line_);
+    std::memset(raw_line_ + kept, kNotNul, length - kept);
+    length = kept;
+  }
+  raw_line_[length] = '\0';
+  convert_string(line_buffer, raw_line_, kNormalise, static_cast<std::int16_t>(length + 1));
+  // The two NULs behind the text go again; a line end between them is no NUL.
+  raw_line_[length] = kNotNul;
+  raw_line_[read_length] = kNotNul;
   cursor_ = line_buffer;
   return Read::kLine;
 }
 
-// The next block of the stream. A read that fails after some bytes hands
-// those out first; the failure is reported when the next block is needed.
-Lexer::Read Lexer::fill_block() {
-  block_start_ = 0;
-  block_end_ = 0;
-  if (!read_failed_) {
-    block_end_ = std::fread(block_, 1, sizeof block_, ddl_stream_);
-    if (std::ferror(ddl_stream_)) {
-      read_failed_ = true;
-      read_error_ = errno;
-    }
+// What fgets stored at `piece`, which had `room` bytes free of NULs before
+// the call: fgets gives no count, but the NUL it stores behind what it read
+// is the last NUL there, whatever NULs the line itself holds.
+Lexer::Piece Lexer::measure_piece(const char* piece, std::size_t room) {
+  std::size_t length = std::strlen(piece);
+  if (length + 1 == room || (length > 0 && piece[length - 1] == '\n')) return {length, false};
+  bool holds_nul = false;
+  while (const void* nul = std::memchr(piece + length + 1, '\0', room - length - 1)) {
+    length = std::size_t(static_cast<const char*>(nul) - piece);
+    holds_nul = true;
   }
-  if (block_end_ != 0) return Read::kLine;
-  if (!read_failed_) return Read::kEndOfFile;
-  return system_failure(read_error_, "reading ddl file");
+  return {length, holds_nul};
 }
 
-// Room for a line of `bytes` bytes and its terminator: the first kLineSize
-// bytes, doubled as often as it takes.
+// Room for `bytes` bytes of line, as read and normalised: the first kLineSize
+// bytes, doubled as often as it takes. The line as read is kept free of NULs
+// between reads.
 bool Lexer::reserve_line(std::size_t bytes) {
   if (bytes <= line_capacity_) return true;
   std::size_t capacity = line_capacity_ == 0 ? std::size_t(kLineSize) : line_capacity_;
   while (capacity < bytes) capacity *= 2;
-  void* grown = std::realloc(line_buffer, capacity);
-  if (grown == nullptr) return false;
-  line_buffer = static_cast<char*>(grown);
+  void* raw = std::realloc(raw_line_, capacity);
+  if (raw == nullptr) return false;
+  raw_line_ = static_cast<char*>(raw);
+  std::memset(raw_line_ + line_capacity_, kNotNul, capacity - line_capacity_);
+  void* normalised = std::realloc(line_buffer, capacity);
+  if (normalised == nullptr) return false;
+  line_buffer = static_cast<char*>(normalised);
   line_capacity_ = capacity;
   return true;
 }

@@ -56,7 +56,11 @@ class Lexer {
   enum class Read { kLine, kEndOfFile, kFailed };
 
   Read read_line();
-  Read fill_block();
+  struct Piece {
+    std::size_t length;
+    bool holds_nul;
+  };
+  static Piece measure_piece(const char* piece, std::size_t room);
   bool reserve_line(std::size_t bytes);
   Read system_failure(int error, const char* what);
   Read line_too_long();
@@ -72,16 +76,10 @@ class Lexer {
   std::FILE* ddl_stream_;
   const Reporter& reporter_;
   const char* cursor_ = "";        // in line_buffer, or the empty text
-  std::size_t line_capacity_ = 0;  // bytes of line_buffer
+  char* raw_line_ = nullptr;       // the current line as read
+  std::size_t line_capacity_ = 0;  // bytes of line_buffer, and of raw_line_
   bool stopped_ = false;           // after a failed read, a long line or no memory: no more reads
 
-  // Bytes of the stream not yet taken into a line.
-  char block_[kReadBlockSize];
-  std::size_t block_start_ = 0;
-  std::size_t block_end_ = 0;
-  // A read that failed after some bytes is reported once they are taken.
-  bool read_failed_ = false;
-  int read_error_ = 0;
   int system_error_ = 0;
 };
 

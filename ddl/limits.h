@@ -15,8 +15,6 @@ inline constexpr int kLineSize = 258;
 // convert_string's 16-bit size holds with its terminator, so that a whole
 // line is normalised by one call.
 inline constexpr int kMaxLineLength = 32766;
-// The analyser takes the ddl file from its stream in blocks of this many bytes.
-inline constexpr int kReadBlockSize = 4096;
 // An identifier or a number has at most 44 characters; longer is an error.
 inline constexpr int kMaxWordLength = 44;
 // The body of a quoted string has at most 60 characters.

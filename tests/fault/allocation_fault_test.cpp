@@ -61,9 +61,7 @@ const StepFailure kStepFailures[] = {
     {"opening ddl file: Cannot allocate memory\n", false, false, false},
     {"opening .h file: Cannot allocate memory\n", false, false, false},
     {"opening .i file: Cannot allocate memory\n", true, false, false},
-    {"insufficient memory: Cannot allocate memory\n"
-     "fatal syntax error: Cannot allocate memory\n",
-     true, true, true},
+    {"insufficient memory: Cannot allocate memory\n", true, true, true},
 };
 
 // True when an output holds the start of the output of the run without
@@ -74,12 +72,12 @@ bool cut_short(const std::string& output, const std::string& whole) {
 }
 
 // Fails every allocation of a run in turn; each run must end as the run
-// without failures does, or as one of the steps fails. Returns the messages
-// of the failing steps that were met.
-std::set<std::string> sweep(const char* schema_name, bool and_after) {
+// without failures does, or as one of the steps fails. Returns the failing
+// steps that were met.
+std::set<const StepFailure*> sweep(const char* schema_name, bool and_after) {
   std::string ddl = fault::schema(schema_name);
   Outcome expected = run_skemac_failing(ddl, 0, false);
-  std::set<std::string> met;
+  std::set<const StepFailure*> met;
   for (long nth = 1;; ++nth) {
     SCOPED_TRACE(std::string(schema_name) + (and_after ? ", from allocation " : ", allocation ") +
                  std::to_string(nth));
@@ -89,10 +87,12 @@ std::set<std::string> sweep(const char* schema_name, bool and_after) {
     EXPECT_EQ(outcome.ddl_blocks, 0);
     const StepFailure* step = nullptr;
     for (const StepFailure& failure : kStepFailures) {
-      if (outcome.err == failure.message) step = &failure;
+      if (outcome.err == failure.message && outcome.h_exists == failure.h_exists &&
+          outcome.i_exists == failure.i_exists)
+        step = &failure;
     }
     if (step != nullptr) {
-      met.insert(step->message);
+      met.insert(step);
       EXPECT_EQ(outcome.status, 1);
       EXPECT_EQ(outcome.h_exists, step->h_exists);
       EXPECT_EQ(outcome.i_exists, step->i_exists);
@@ -115,10 +115,10 @@ std::set<std::string> sweep(const char* schema_name, bool and_after) {
 
 TEST(AllocationFailure, ValidSchemaEachStepFailsOrTheRunIsUnchanged) {
   for (bool and_after : {false, true}) {
-    std::set<std::string> met = sweep("valid.ddl", and_after);
+    std::set<const StepFailure*> met = sweep("valid.ddl", and_after);
     // Every step that allocates has been failed.
     for (const StepFailure& failure : kStepFailures) {
-      EXPECT_EQ(met.count(failure.message), 1u) << failure.message;
+      EXPECT_EQ(met.count(&failure), 1u) << failure.message;
     }
   }
 }

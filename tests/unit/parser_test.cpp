@@ -236,26 +236,13 @@ struct Snapshot {
   std::string h_text;
 };
 
-// Each line of `text` padded with blanks to one read block of the analyser,
-// so that each block it reads from the stream holds one line.
-std::string one_line_per_block(const std::string& text) {
-  std::string padded;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    std::string line = text.substr(start, end - start);
-    line.resize(std::size_t(kReadBlockSize) - 1, ' ');
-    padded += line + '\n';
-  }
-  return padded;
-}
-
 // Runs the parse of `text`, whose lines all end in a line end, taking a
 // snapshot at every read of a line: what the parser has done before it asked
 // for a token on that line.
 class TimedParse {
  public:
   explicit TimedParse(const std::string& text, bool fail_at_end = false)
-      : source_(one_line_per_block(text), fail_at_end), run(source_) {
+      : source_(text, fail_at_end), run(source_) {
     source_.on_read = [this](int read) {
       Snapshot& snapshot = snapshots[read];
       Tables& tables = run.tables();
