@@ -10,10 +10,10 @@
 
 #include "bench/schema.h"
 #include "ddl/convert.h"
-#include "ddl/driver.h"
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
 #include "ddl/limits.h"
+#include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace {
@@ -137,7 +137,7 @@ void BM_generator(benchmark::State& state) {
   bench::record_name(kGeneratedRecord, name);
   ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
   name_upper[ddl::kNameSize - 1] = '\0';
-  ddl::Generator generator(tables, out);
+  ddl::Generator generator(tables, out, out, out);
 
   // The size of one record's output, for the byte rate.
   char* measured = nullptr;

@@ -143,6 +143,7 @@ void make_field(Random& random, int record, int field, int fields, ddl::FieldEnt
   } else {
     make_plain_field(random, field, entry);
   }
+  if (entry.c_type[0] == '\0') entry.predefined = ddl::find_predefined_type(entry.type_name);
 }
 
 void write_ddl(std::FILE* out, int records, int fields) {

@@ -2,303 +2,199 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-
-#include "ddl/limits.h"
-#include "ddl/memory.h"
+#include <functional>
 
 namespace ddl {
 
 namespace {
 
 constexpr std::uint16_t kDefinedFlags = 0x1FF;
+// The passes that cut their output at size characters: all but SC_RTRIM,
+// which cuts at size - 1.
+constexpr std::uint16_t kCuttingPasses = 0x07F;
 
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 bool is_quote(unsigned char c) { return c == '\'' || c == '"'; }
+// Neither blank nor control character nor above 127: a character that every
+// pass keeps and only SC_UPPER and SC_PARENS change, outside quoted stretches.
+bool is_plain(unsigned char c) { return c > ' ' && c < 127; }
 
-// One pass of the six that convert character by character.
-class CharacterPass {
+std::uint16_t lowest_bit(std::uint16_t bits) { return bits & static_cast<std::uint16_t>(~bits + 1); }
+
+// The quoted stretches of the text as one character pass sees them.
+class Stretches {
  public:
-  CharacterPass(std::uint16_t pass, bool quoted, const char* in, char* out, int size)
-      : pass_(pass), quoted_(quoted), in_(reinterpret_cast<const unsigned char*>(in)),
-        out_(out), size_(size) {}
+  bool open() const { return quote_ != 0; }
+  // True when c belongs to a stretch (its quotes included) and is copied
+  // unchanged.
+  bool shield(unsigned char c) {
+    if (quote_ != 0) {
+      if (c == quote_) quote_ = 0;
+      return true;
+    }
+    if (!is_quote(c)) return false;
+    quote_ = c;
+    return true;
+  }
 
-  void run() {
-    for (;;) {
-      if (written_ == size_) return;
-      unsigned char c = *in_;
-      if (quoted_ && is_quote(c)) {
-        if (!copy_stretch()) return;
-        in_run_ = false;
+ private:
+  unsigned char quote_ = 0;  // the quote that opened the stretch, 0 outside one
+};
+
+// SC_UPPER and SC_PARENS on one character outside quoted stretches.
+unsigned char upper_and_parens(unsigned char c, bool upper, bool parens) {
+  if (upper && c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
+  if (parens) return c == '[' ? '(' : c == ']' ? ')' : c;
+  return c;
+}
+
+// Copies the plain characters at the start of in, at most `most` of them,
+// through SC_UPPER and SC_PARENS when either runs; returns how many. The
+// plain characters outside quoted stretches are most of a text, and every
+// other pass keeps them unchanged.
+std::size_t copy_plain(char* out, const unsigned char* in, std::size_t most, bool upper,
+                       bool parens, bool quoted) {
+  const bool changes = upper || parens;
+  std::size_t count = 0;
+  for (; count < most; ++count) {
+    unsigned char c = in[count];
+    if (!is_plain(c) || (quoted && is_quote(c))) break;
+    out[count] = static_cast<char>(changes ? upper_and_parens(c, upper, parens) : c);
+  }
+  return count;
+}
+
+// Runs every pass that `flags` selects in one walk over the text, writing the
+// result to out (size bytes, NUL-padded). This equals the passes run one
+// after another on the whole text because:
+// - No pass writes more characters than it reads. So only the first pass to
+//   run can reach size characters, and where it stops, the text ends for
+//   every pass after it. SC_RTRIM, when it is the only pass, reads the whole
+//   text.
+// - SC_7BIT makes quote characters of the codes 162 and 167 and no other
+//   pass makes or removes one, so every pass after SC_7BIT sees the same
+//   quoted stretches, and SC_7BIT its own.
+// - The result never runs ahead of the text read, so out may be the text
+//   itself or lie in front of it.
+void convert_text(char* out, const unsigned char* in, std::uint16_t flags, std::size_t size) {
+  const bool quoted = flags & SC_QUOTED;
+  const bool upper = flags & SC_UPPER;
+  const bool parens = flags & SC_PARENS;
+  const bool right_trim = flags & SC_RTRIM;
+  const std::uint16_t first = lowest_bit(flags & kCuttingPasses);  // 0: none runs
+  const std::size_t limit = first == 0 && right_trim ? SIZE_MAX : size;
+  const std::size_t room = right_trim ? size - 1 : size;
+  std::size_t taken = 0;    // characters the first pass has written
+  std::size_t length = 0;   // characters of the result
+  std::size_t trimmed = 0;  // the result's length without its trailing blanks
+  Stretches raw_stretches;  // as SC_7BIT sees them
+  Stretches stretches;      // as the passes after it see them
+  bool leading = true;      // SC_LTRIM: only blanks so far
+  bool in_run = false;      // SC_SQUEEZE: the last character was a run's blank
+  auto first_drops = [&](std::uint16_t pass) {
+    if (pass == first) --taken;
+  };
+  for (;; ++in) {
+    if (!raw_stretches.open() && !stretches.open()) {
+      std::size_t most = limit - taken < room - length ? limit - taken : room - length;
+      std::size_t count = copy_plain(out + length, in, most, upper, parens, quoted);
+      if (count != 0) {
+        in += count;
+        taken += count;
+        length += count;
+        trimmed = length;
+        leading = false;
+        in_run = false;
+      }
+    }
+    if (taken == limit) break;
+    unsigned char c = *in;
+    if (c == '\0') break;
+    ++taken;
+    if (flags & SC_7BIT) {
+      if (!(quoted && raw_stretches.shield(c))) c &= 127;
+      if (c == '\0') break;  // the code 128: the text ends here
+    }
+    bool shielded = quoted && stretches.shield(c);
+    if ((flags & SC_NOSPACE) && !shielded && is_blank(c)) {
+      first_drops(SC_NOSPACE);
+      continue;
+    }
+    if ((flags & SC_NOCTRL) && !shielded && is_control(c)) {
+      if (c != '\t') {
+        first_drops(SC_NOCTRL);
         continue;
       }
-      apply_rule(c);
-      if (c == 0) return;
-      ++in_;
+      c = ' ';
     }
-  }
-
- private:
-  void put(unsigned char c) { out_[written_++] = static_cast<char>(c); }
-
-  // Copies a quoted stretch from its opening quote up to and including the
-  // closing one; false when the output filled up or the text ended inside it.
-  bool copy_stretch() {
-    unsigned char quote = *in_++;
-    put(quote);
-    for (;;) {
-      if (written_ == size_) return false;
-      unsigned char c = *in_;
-      put(c);
-      if (c == 0) return false;
-      ++in_;
-      if (c == quote) return true;
+    if (flags & SC_LTRIM) {
+      if (leading && is_blank(c)) {
+        first_drops(SC_LTRIM);
+        continue;
+      }
+      leading = false;
     }
-  }
-
-  void apply_rule(unsigned char c) {
-    switch (pass_) {
-      case SC_7BIT:
-        put(c & 127);
-        break;
-      case SC_NOSPACE:
-        if (!is_blank(c)) put(c);
-        break;
-      case SC_NOCTRL:
-        if (c == '\t')
-          put(' ');
-        else if (c == 0 || !is_control(c))
-          put(c);
-        break;
-      case SC_SQUEEZE:
-        if (!is_blank(c)) {
-          put(c);
-          in_run_ = false;
-        } else if (!in_run_) {
-          put(' ');
-          in_run_ = true;
-        }
-        break;
-      case SC_UPPER:
-        put(c >= 'a' && c <= 'z' ? c - 32 : c);
-        break;
-      case SC_PARENS:
-        put(c == '[' ? '(' : c == ']' ? ')' : c);
-        break;
+    if (flags & SC_SQUEEZE) {
+      if (shielded || !is_blank(c)) {
+        in_run = false;
+      } else if (in_run) {
+        first_drops(SC_SQUEEZE);
+        continue;
+      } else {
+        c = ' ';
+        in_run = true;
+      }
     }
+    if (!shielded) c = upper_and_parens(c, upper, parens);
+    // The result is full only under SC_RTRIM when it reads the whole text:
+    // then one more character that is no blank keeps all of it.
+    if (length == room) {
+      if (is_blank(c)) continue;
+      trimmed = room;
+      break;
+    }
+    out[length++] = static_cast<char>(c);
+    if (!is_blank(c)) trimmed = length;
   }
-
-  std::uint16_t pass_;
-  bool quoted_;
-  const unsigned char* in_;
-  char* out_;
-  int size_;
-  int written_ = 0;
-  bool in_run_ = false;
-};
-
-// The rest of the text after its leading blanks, at most size characters.
-void left_trim(const char* in, char* out, int size) {
-  while (is_blank(static_cast<unsigned char>(*in))) ++in;
-  std::size_t length = std::strlen(in);
-  std::memcpy(out, in, length < std::size_t(size) ? length : std::size_t(size));
+  std::size_t result = right_trim ? trimmed : length;
+  std::memset(out + result, 0, size - result);
 }
-
-// The text without its trailing blanks, cut to size - 1 characters.
-void right_trim(const char* in, char* out, int size) {
-  std::size_t length = std::strlen(in);
-  while (length > 0 && is_blank(static_cast<unsigned char>(in[length - 1]))) --length;
-  std::size_t limit = std::size_t(size) - 1;
-  std::memcpy(out, in, length < limit ? length : limit);
-}
-
-// The working storage of one call: the current text and the pass output.
-class WorkingText {
- public:
-  WorkingText(const char* src, int size) : size_(size) {
-    std::size_t length = std::strlen(src);
-    capacity_ = length + 1 > std::size_t(size) ? length + 1 : std::size_t(size);
-    current_ = acquire_storage(capacity_, current_local_, sizeof current_local_);
-    if (current_ == nullptr) return;
-    output_ = acquire_storage(std::size_t(size), output_local_, sizeof output_local_);
-    if (output_ == nullptr) return;
-    std::memcpy(current_, src, length + 1);
-  }
-  ~WorkingText() {
-    if (output_ != nullptr) release_storage(output_, output_local_);
-    if (current_ != nullptr) release_storage(current_, current_local_);
-  }
-  WorkingText(const WorkingText&) = delete;
-  WorkingText& operator=(const WorkingText&) = delete;
-
-  bool acquired() const { return current_ != nullptr && output_ != nullptr; }
-
-  void run_pass(std::uint16_t pass, bool quoted) {
-    std::memset(output_, 0, std::size_t(size_));
-    if (pass == SC_LTRIM)
-      left_trim(current_, output_, size_);
-    else if (pass == SC_RTRIM)
-      right_trim(current_, output_, size_);
-    else
-      CharacterPass(pass, quoted, current_, output_, size_).run();
-    take_output();
-  }
-
-  // The current text into dst: exactly size bytes, NUL-padded.
-  void store(char* dst) const {
-    std::size_t length = strnlen(current_, capacity_);
-    if (length >= std::size_t(size_)) {
-      std::memcpy(dst, current_, std::size_t(size_));
-    } else {
-      std::memcpy(dst, current_, length);
-      std::memset(dst + length, 0, std::size_t(size_) - length);
-    }
-  }
-
- private:
-  // The pass output, up to its first NUL, becomes the current text.
-  void take_output() {
-    std::size_t length = strnlen(output_, std::size_t(size_));
-    std::memcpy(current_, output_, length);
-    std::memset(current_ + length, 0, capacity_ - length);
-  }
-
-  int size_;
-  std::size_t capacity_ = 0;
-  char* current_ = nullptr;
-  char* output_ = nullptr;
-  char current_local_[kConvertLocalSize];
-  char output_local_[kConvertLocalSize];
-};
 
 std::int16_t fail(int error) {
   errno = error;
   return -1;
 }
 
-// Stands for "the flags are known only at run time" in convert_at_once.
-constexpr std::uint32_t kAnyFlags = 0x10000;
-
-// All passes at once, written straight into dst; returns the result's length.
-// Valid for a text shorter than size without SC_QUOTED: no pass lengthens a
-// text, so none cuts it, and each pass then changes, drops or keeps every
-// character by what the passes before it left of the text. kFlags fixes the
-// flags at compile time for the analyser's and the upper-casing calls.
-// Output never runs ahead of input, so src may lie inside dst.
-template <std::uint32_t kFlags>
-std::size_t convert_at_once(char* dst, const char* src, std::uint16_t run_time_flags) {
-  const std::uint32_t flags = kFlags == kAnyFlags ? run_time_flags : kFlags;
-  const unsigned char* in = reinterpret_cast<const unsigned char*>(src);
-  std::size_t length = 0;
-  bool leading = true;  // only blanks so far: what SC_LTRIM removes
-  bool in_run = false;  // the last character kept was a squeezed blank
-  for (;; ++in) {
-    unsigned char c = *in;
-    if (flags & SC_7BIT) c &= 127;
-    if (c > ' ' && c != 127) {
-      // Neither blank nor control character: only upper-casing and
-      // brackets change it.
-      leading = false;
-      in_run = false;
-      if ((flags & SC_UPPER) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-      if (flags & SC_PARENS) c = c == '[' ? '(' : c == ']' ? ')' : c;
-      dst[length++] = static_cast<char>(c);
-      continue;
-    }
-    if (c == 0) break;
-    if ((flags & SC_NOSPACE) && is_blank(c)) continue;
-    if (flags & SC_NOCTRL) {
-      if (c == '\t')
-        c = ' ';
-      else if (is_control(c))
-        continue;
-    }
-    if (flags & SC_LTRIM) {
-      if (leading && is_blank(c)) continue;
-      leading = false;
-    }
-    if (flags & SC_SQUEEZE) {
-      if (is_blank(c)) {
-        if (in_run) continue;
-        c = ' ';
-      }
-      in_run = c == ' ';
-    }
-    if ((flags & SC_UPPER) && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
-    if (flags & SC_PARENS) c = c == '[' ? '(' : c == ']' ? ')' : c;
-    dst[length++] = static_cast<char>(c);
-  }
-  if (flags & SC_RTRIM) {
-    while (length > 0 && is_blank(static_cast<unsigned char>(dst[length - 1]))) --length;
-  }
-  return length;
-}
-
-// True when writing dst from its start never overwrites a character of src
-// not yet read: src lies inside dst at or behind its start, or wholly before it.
-bool reads_ahead_of_writes(const char* dst, const char* src, std::size_t length) {
-  auto at = [](const char* p) { return reinterpret_cast<std::uintptr_t>(p); };
-  return at(src) >= at(dst) || at(src) + length < at(dst);
-}
-
-// No character pass, at most the trims: one move of what lies between them.
-std::size_t trim_at_once(char* dst, const char* src, std::size_t length, std::uint16_t flags) {
-  const char* first = src;
-  const char* end = src + length;
-  if (flags & SC_LTRIM) {
-    while (first < end && is_blank(static_cast<unsigned char>(*first))) ++first;
-  }
-  if (flags & SC_RTRIM) {
-    while (end > first && is_blank(static_cast<unsigned char>(end[-1]))) --end;
-  }
-  std::memmove(dst, first, std::size_t(end - first));
-  return std::size_t(end - first);
-}
-
-std::size_t convert_with(char* dst, const char* src, std::size_t length, std::uint16_t flags) {
-  switch (flags) {
-    case SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM:
-      return convert_at_once<SC_NOCTRL | SC_LTRIM | SC_SQUEEZE | SC_RTRIM>(dst, src, flags);
-    case SC_UPPER:
-      return convert_at_once<SC_UPPER>(dst, src, flags);
-    default:
-      if ((flags & ~(SC_LTRIM | SC_RTRIM)) == 0) return trim_at_once(dst, src, length, flags);
-      return convert_at_once<kAnyFlags>(dst, src, flags);
-  }
-}
-
 }  // namespace
 
-std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
+std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
   if (dst == nullptr || src == nullptr || size < 0) return fail(EINVAL);
   if (size == 0) {
     errno = 0;
     return 0;
   }
-  WorkingText text(src, size);
-  if (!text.acquired()) return fail(ENOMEM);
-  if (flags & ~kDefinedFlags) return fail(EINVAL);
-  bool quoted = flags & SC_QUOTED;
-  for (std::uint16_t pass = SC_7BIT; pass <= SC_RTRIM; pass <<= 1) {
-    if (flags & pass) text.run_pass(pass, quoted);
+  // A destination that starts inside the source would overwrite characters
+  // not yet read: the conversion then reads a copy of the source.
+  char* copy = nullptr;
+  std::less<const char*> before;
+  if (before(src, dst)) {
+    std::size_t length = std::strlen(src);
+    if (!before(src + length, dst)) {
+      copy = static_cast<char*>(std::malloc(length + 1));
+      if (copy == nullptr) return fail(ENOMEM);
+      std::memcpy(copy, src, length + 1);
+      src = copy;
+    }
   }
-  text.store(dst);
-  errno = 0;
-  return 0;
-}
-
-std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
-  if (dst == nullptr || src == nullptr || size <= 0) return convert_by_passes(dst, src, flags, size);
-  std::size_t length = std::strlen(src);
-  if ((flags & SC_QUOTED) || length >= std::size_t(size) || !reads_ahead_of_writes(dst, src, length))
-    return convert_by_passes(dst, src, flags, size);
-  // The same two requests as the working storage of the passes, which this
-  // route does without.
-  if (!storage_request_granted() || !storage_request_granted()) return fail(ENOMEM);
-  if (flags & ~kDefinedFlags) return fail(EINVAL);
-  std::size_t result_length = convert_with(dst, src, length, flags);
-  std::memset(dst + result_length, 0, std::size_t(size) - result_length);
+  if (flags & ~kDefinedFlags) {
+    std::free(copy);
+    return fail(EINVAL);
+  }
+  convert_text(dst, reinterpret_cast<const unsigned char*>(src), flags, std::size_t(size));
+  std::free(copy);
   errno = 0;
   return 0;
 }

@@ -1,5 +1,6 @@
 // convert_string: a bounded copy of a text that applies, on the way, the
-// conversions a set of flags selects, one pass per flag, lowest bit first.
+// conversions a set of flags selects, as passes over the whole text in the
+// order of their bits, lowest first.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +19,8 @@ enum : std::uint16_t {
   SC_QUOTED = 0x100,   // leave quoted stretches alone in the character passes
 };
 
-// Writes exactly `size` bytes of dst (src may lie inside dst). Returns 0, or
-// -1 with dst untouched; errno is 0, EINVAL or ENOMEM after every call.
+// Writes exactly `size` bytes of dst; src may overlap dst in any way. Returns
+// 0, or -1 with dst untouched; errno is 0, EINVAL or ENOMEM after every call.
 std::int16_t convert_string(char* dst, const char* src, std::uint16_t flags, std::int16_t size);
-
-// The same conversion always done pass by pass in working storage, the route
-// convert_string takes for quoted stretches and texts that reach size; it
-// gives the same bytes, errno and storage requests. For tests that compare
-// the two routes.
-std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size);
 
 }  // namespace ddl

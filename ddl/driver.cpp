@@ -3,13 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
 #include "ddl/convert.h"
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
-#include "ddl/memory.h"
 #include "ddl/parser.h"
 
 #ifdef _WIN32
@@ -17,15 +17,6 @@
 #endif
 
 namespace ddl {
-
-void ddl_error(const Reporter& reporter, long line_number, const char* message) {
-  std::fprintf(reporter.err, "%s: %s", reporter.program_name, message);
-  std::fprintf(reporter.err, " near line %ld.\n", line_number);
-}
-
-void report_system_error(const Reporter& reporter, const char* what) {
-  std::fprintf(reporter.err, "%s: %s\n", what, std::strerror(errno));
-}
 
 namespace {
 
@@ -62,8 +53,8 @@ class OutputNames {
     const char* name = own_name(ddl_path);
     const char* dot = std::strchr(name, '.');
     std::size_t base_length = dot != nullptr ? std::size_t(dot - ddl_path) : std::strlen(ddl_path);
-    h_name_ = static_cast<char*>(ddl_calloc(base_length + 3, 1));
-    i_name_ = static_cast<char*>(ddl_calloc(base_length + 3, 1));
+    h_name_ = static_cast<char*>(std::calloc(base_length + 3, 1));
+    i_name_ = static_cast<char*>(std::calloc(base_length + 3, 1));
     if (h_name_ == nullptr || i_name_ == nullptr) return false;
     std::memcpy(h_name_, ddl_path, base_length);
     std::memcpy(i_name_, ddl_path, base_length);
@@ -74,8 +65,8 @@ class OutputNames {
   }
 
   ~OutputNames() {
-    ddl_free(h_name_);
-    ddl_free(i_name_);
+    std::free(h_name_);
+    std::free(i_name_);
   }
 
   const char* h_name() const { return h_name_; }
@@ -145,25 +136,26 @@ std::FILE* open_file(const char* path, const char* mode) {
 }
 
 // The three files of one run; whatever is still open is closed at the end.
-// Each stream reads or writes through its own buffer, which outlives it.
+// Each stream reads or writes in blocks of kStreamBufferSize through a buffer
+// of its own, which outlives it, or through the C library's buffer when that
+// much storage cannot be had.
 struct Files {
   std::FILE* ddl = nullptr;
   std::FILE* h = nullptr;
   std::FILE* i = nullptr;
-  char ddl_buffer[kStreamBufferSize];
-  char h_buffer[kStreamBufferSize];
-  char i_buffer[kStreamBufferSize];
+  char* buffers[3] = {};
 
   ~Files() {
     for (std::FILE* stream : {i, h, ddl}) {
       if (stream != nullptr) std::fclose(stream);
     }
+    for (char* buffer : buffers) std::free(buffer);
   }
 };
 
-// A stream that keeps the C library's own buffer when this one is refused.
-void use_buffer(std::FILE* stream, char (&buffer)[kStreamBufferSize]) {
-  std::setvbuf(stream, buffer, _IOFBF, sizeof buffer);
+void use_buffer(std::FILE* stream, char*& buffer) {
+  buffer = static_cast<char*>(std::malloc(kStreamBufferSize));
+  if (buffer != nullptr) std::setvbuf(stream, buffer, _IOFBF, kStreamBufferSize);
 }
 
 // Closes *stream; on failure reports `what` and returns false.
@@ -212,8 +204,8 @@ bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& r
 int parse(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream, Tables& tables,
           const Reporter& reporter, int& system_error) {
   Lexer lexer(ddl_stream, reporter);
-  Generator generator(tables, reporter.err);
-  Parser parser(lexer, tables, generator, h_stream, i_stream, reporter);
+  Generator generator(tables, h_stream, i_stream, reporter.err);
+  Parser parser(lexer, tables, generator, reporter);
   int result = parser.parse_ddl();
   system_error = lexer.system_error();
   return result;
@@ -264,7 +256,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening ddl file");
     return false;
   }
-  use_buffer(files.ddl, files.ddl_buffer);
+  use_buffer(files.ddl, files.buffers[0]);
   for (const char* output : {names.h_name(), names.i_name()}) {
     if (same_file(output, ddl_path, files.ddl)) {
       std::fprintf(reporter.err, "%s: %s would overwrite the ddl file\n", reporter.program_name,
@@ -277,7 +269,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening .h file");
     return false;
   }
-  use_buffer(files.h, files.h_buffer);
+  use_buffer(files.h, files.buffers[1]);
   if (same_file(names.i_name(), names.h_name(), files.h)) {
     std::fprintf(reporter.err, "%s: %s would overwrite %s\n", reporter.program_name,
                  names.i_name(), names.h_name());
@@ -288,7 +280,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening .i file");
     return false;
   }
-  use_buffer(files.i, files.i_buffer);
+  use_buffer(files.i, files.buffers[2]);
   return true;
 }
 

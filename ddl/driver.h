@@ -1,26 +1,13 @@
 // The skemac driver: command line, output names, the run from opening the
-// files to closing them, and the reporter of errors in the ddl file.
+// files to closing them.
 #pragma once
 
 #include <cstdio>
 
-#include "ddl/limits.h"
+#include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
-
-// Where and under which name the DDL processor reports.
-struct Reporter {
-  char program_name[kFileNameSize];
-  std::FILE* err;
-};
-
-// "<program>: <message> near line <n>." on the error stream: the one place
-// that formats errors in the ddl file.
-void ddl_error(const Reporter& reporter, long line_number, const char* message);
-
-// "<what>: <description of errno>" on the error stream.
-void report_system_error(const Reporter& reporter, const char* what);
 
 // One translation on open streams: the opening lines of both outputs, the
 // parse, the write checks and the closing lines (flushed); closes nothing.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "ddl/driver.h"
 #include "ddl/limits.h"
+#include "ddl/reporter.h"
 
 namespace ddl {
 

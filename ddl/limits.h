@@ -24,14 +24,9 @@ inline constexpr int kPrefixSize = 5;
 // Upper-case field macro name.
 inline constexpr int kMacroNameSize = 81;
 
-// convert_string's working buffers up to this size live on the stack.
-inline constexpr int kConvertLocalSize = 512;
-
 // One section of generated text is collected in this many bytes before it
 // goes to its stream; a longer section goes in several writes.
 inline constexpr int kSectionBufferSize = 16384;
-// The longest literal text of one format string of the generator.
-inline constexpr int kMaxFormatLength = 64;
 // The streams of the ddl file and both outputs read and write in blocks of this size.
 inline constexpr int kStreamBufferSize = 65536;
 

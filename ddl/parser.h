@@ -2,20 +2,19 @@
 // each statement's action as soon as its final ";" has been read.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 
-#include "ddl/driver.h"
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
 #include "ddl/limits.h"
+#include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
 
 class Parser {
  public:
-  Parser(Lexer& lexer, Tables& tables, Generator& generator, std::FILE* h_stream,
-         std::FILE* i_stream, const Reporter& reporter);
+  Parser(Lexer& lexer, Tables& tables, Generator& generator, const Reporter& reporter);
 
   // 0 when the whole input is accepted; 1 after a syntax error or an error
   // of the analyser; -1 after a failed action. Every nonzero result comes
@@ -35,37 +34,43 @@ class Parser {
     bool is_array;
   };
 
-  int statement();
-  int file_statement(char (&file_name)[kNameSize], char (&owner)[kNameSize]);
-  int data_file_statement();
-  int index_file_statement();
-  int record_statement();
-  int field_list();
-  int field();
-  int field_type(FieldText& text);
-  int array_part(bool& is_array);
-  int dimension();
-  int key_attribute();
+  void statement();
+  void file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]);
+  void data_file_statement();
+  void index_file_statement();
+  void record_statement();
+  void field_list();
+  void field();
+  void key_attribute();
+  void field_type(FieldText& text);
+  void array_part(bool& is_array);
+  void dimension();
 
-  int add_field(const FieldText& text);
+  // The actions; each does nothing once the parse has failed.
+  template <typename Table, typename Entry>
+  void add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
+                      const char* file_name, const char* owner, const char* message_when_full);
+  void store_key_flags(std::int16_t flags);
+  void store_dimension(int token);
+  void add_field(const FieldText& text);
   void write_record(const char* name);
   FieldEntry* pending_field();
 
+  bool failed() const;
   int peek();
   void shift();
-  int expect(int token);
-  int expect_ident(char (&text)[kNameSize]);
-  int reject(int token);
-  int fail_action(const char* message);
+  void expect(int token);
+  void expect_ident(char (&text)[kNameSize]);
+  void reject(int token);
+  void fail_action(const char* message);
 
+  int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;
   int lookahead_ = 0;
 
   Lexer& lexer_;
   Tables& tables_;
   Generator& generator_;
-  std::FILE* h_stream_;
-  std::FILE* i_stream_;
   const Reporter& reporter_;
 };
 

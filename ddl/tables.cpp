@@ -1,20 +1,12 @@
 #include "ddl/tables.h"
 
 #include <cerrno>
-#include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <iterator>
-
-#include "ddl/memory.h"
 
 namespace ddl {
 
 namespace {
-
-struct PredefinedType {
-  const char* type_name;
-  const char* c_type;
-};
 
 // The type names a field may use without a C type of its own, in lookup order.
 constexpr PredefinedType PredefinedTypeTable[] = {
@@ -47,46 +39,9 @@ constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_binary", "unsigned char"},
 };
 
-constexpr std::size_t kPredefinedTypes = std::size(PredefinedTypeTable);
-
-// The rows grouped by the third character of their names, each group in
-// table order: the rows of character c are rows[first[c]] up to, not
-// including, rows[first[c + 1]].
-struct RowsByThirdCharacter {
-  std::uint8_t rows[kPredefinedTypes] = {};
-  std::uint8_t first[257] = {};
-
-  constexpr RowsByThirdCharacter() {
-    std::size_t count = 0;
-    for (int c = 0; c < 256; ++c) {
-      first[c] = std::uint8_t(count);
-      for (std::size_t row = 0; row < kPredefinedTypes; ++row) {
-        if (static_cast<unsigned char>(PredefinedTypeTable[row].type_name[2]) == c)
-          rows[count++] = std::uint8_t(row);
-      }
-    }
-    first[256] = std::uint8_t(count);
-  }
-};
-constexpr RowsByThirdCharacter kRowsByThirdCharacter;
-
-// Every predefined type name begins with "t_" and has at least two more
-// characters, so a name is compared only with the rows whose third character
-// it shares, and from the fifth character on once the fourth matches too.
-const PredefinedType* find_predefined_type(const char* type_name) {
-  if (type_name[0] != 't' || type_name[1] != '_') return nullptr;
-  unsigned char third = static_cast<unsigned char>(type_name[2]);
-  for (int i = kRowsByThirdCharacter.first[third]; i < kRowsByThirdCharacter.first[third + 1]; ++i) {
-    const PredefinedType& row = PredefinedTypeTable[kRowsByThirdCharacter.rows[i]];
-    if (row.type_name[3] == type_name[3] && std::strcmp(row.type_name + 4, type_name + 4) == 0)
-      return &row;
-  }
-  return nullptr;
-}
-
 template <typename Entry>
 Entry* allocate_entries(int capacity) {
-  return static_cast<Entry*>(ddl_calloc(std::size_t(capacity), sizeof(Entry)));
+  return static_cast<Entry*>(std::calloc(std::size_t(capacity), sizeof(Entry)));
 }
 
 }  // namespace
@@ -107,26 +62,18 @@ int allocate_tables(Tables& tables) {
 }
 
 void release_tables(Tables& tables) {
-  ddl_free(tables.fields.entries);
-  ddl_free(tables.index_files.entries);
-  ddl_free(tables.data_files.entries);
+  std::free(tables.fields.entries);
+  std::free(tables.index_files.entries);
+  std::free(tables.data_files.entries);
   tables = Tables{};
 }
 
-int is_predefined_type(const char* type_name) {
-  return find_predefined_type(type_name) != nullptr ? 1 : 0;
-}
-
-int write_c_type(std::FILE* stream, const char* type_name) {
-  const char* c_type = predefined_c_type(type_name);
-  if (c_type == nullptr) return -1;
-  std::fputs(c_type, stream);
-  return 0;
-}
-
-const char* predefined_c_type(const char* type_name) {
-  const PredefinedType* row = find_predefined_type(type_name);
-  return row != nullptr ? row->c_type : nullptr;
+const PredefinedType* find_predefined_type(const char* type_name) {
+  std::string_view name(type_name);
+  for (const PredefinedType& row : PredefinedTypeTable) {
+    if (row.type_name == name) return &row;
+  }
+  return nullptr;
 }
 
 }  // namespace ddl

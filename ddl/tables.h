@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <string_view>
 
 #include "ddl/limits.h"
 
@@ -23,12 +23,20 @@ struct IndexFileEntry {
 inline constexpr std::int16_t kKeyFlag = 1;
 inline constexpr std::int16_t kUniqueFlag = 2;
 
+// A row of the predefined data types: a type name a field may use without a
+// C type of its own, and the C type such a field has.
+struct PredefinedType {
+  std::string_view type_name;
+  const char* c_type;
+};
+
 struct FieldEntry {
   char name[kNameSize];
   char dimension[kNameSize];  // empty for a field that is no array
   char type_name[kNameSize];  // as written in the ddl file
   char c_type[kNameSize];     // empty for a predefined type
   std::int16_t flags;
+  const PredefinedType* predefined;  // the row of a predefined type, nullptr for a user type
 };
 
 struct DataFileTable {
@@ -58,14 +66,8 @@ struct Tables {
 int allocate_tables(Tables& tables);
 void release_tables(Tables& tables);
 
-// 1 when type_name is one of the predefined type names, 0 otherwise.
-int is_predefined_type(const char* type_name);
-
-// Writes the C type of a predefined type name; -1 and nothing written for any
-// other name.
-int write_c_type(std::FILE* stream, const char* type_name);
-
-// The C type of a predefined type name; nullptr for any other name.
-const char* predefined_c_type(const char* type_name);
+// The first of the predefined types whose name equals type_name exactly;
+// nullptr when it is none of them.
+const PredefinedType* find_predefined_type(const char* type_name);
 
 }  // namespace ddl

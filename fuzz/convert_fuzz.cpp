@@ -1,5 +1,5 @@
 // convert_string on arbitrary text, flags and sizes, checked against its
-// contract on every run.
+// contract and against the conversion done pass by pass.
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "ddl/convert.h"
+#include "fuzz/convert_model.h"
 
 namespace {
 
 constexpr unsigned char kCanary = 0xA5;
-constexpr int kMaxSize = 700;  // past the local working storage, into the heap
+constexpr int kMaxSize = 700;
 
 void check(bool condition) {
   if (!condition) std::abort();
@@ -36,9 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   int error = errno;
   for (std::size_t i = room; i < separate.size(); ++i) check(separate[i] == kCanary);
 
-  // The pass-by-pass route gives the same bytes, result and errno.
+  // Pass by pass, the same bytes, result and errno.
   std::vector<unsigned char> by_passes(room + 16, kCanary);
-  check(ddl::convert_by_passes(reinterpret_cast<char*>(by_passes.data()), source.c_str(), flags, size) ==
+  check(convert_model::convert_by_passes(reinterpret_cast<char*>(by_passes.data()), source.c_str(), flags, size) ==
         result);
   check(errno == error);
   check(by_passes == separate);
@@ -65,5 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   char* dst = reinterpret_cast<char*>(inside.data());
   check(ddl::convert_string(dst, dst + offset, flags, size) == 0);
   check(std::memcmp(inside.data(), separate.data(), room) == 0);
+
+  // And so does a destination that starts inside the text.
+  std::vector<unsigned char> behind(offset + source.size() + room + 16, kCanary);
+  std::memcpy(behind.data(), source.c_str(), source.size() + 1);
+  char* text = reinterpret_cast<char*>(behind.data());
+  std::size_t start = source.empty() ? 0 : offset % (source.size() + 1);
+  check(ddl::convert_string(text + start, text, flags, size) == 0);
+  check(std::memcmp(behind.data() + start, separate.data(), room) == 0);
   return 0;
 }

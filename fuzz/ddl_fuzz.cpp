@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "ddl/driver.h"
-#include "ddl/memory.h"
 #include "ddl/tables.h"
 
 namespace {
@@ -63,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   check(ddl::allocate_tables(tables) == 0);
   int result = ddl::translate_ddl(ddl_stream, h.stream, i.stream, "FUZZ", "fuzz.h", tables, reporter);
   ddl::release_tables(tables);
-  check(ddl::blocks_in_use() == 0);
   std::fclose(ddl_stream);
 
   std::string_view h_text = h.close(), i_text = i.close(), messages = err.close();

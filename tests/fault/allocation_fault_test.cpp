@@ -2,11 +2,11 @@
 // on: the C library's (FILE objects, stream buffers) and the program's own.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "ddl/driver.h"
-#include "ddl/memory.h"
 #include "tests/fault/allocation_interposer.h"
 #include "tests/fault/fault_support.h"
 
@@ -22,7 +22,6 @@ struct Outcome {
   std::string h, i;
   long failures = 0;     // requests that were made to fail
   long live_blocks = 0;  // blocks still allocated when the run returned
-  long ddl_blocks = 0;   // of those, the program's own
 };
 
 // Runs skemac in-process in a fresh directory; the nth allocation from its
@@ -39,7 +38,6 @@ Outcome run_skemac_failing(const std::string& ddl, long nth, bool and_after) {
   fault::AllocationCounts counts = fault::disarm_allocation_failure();
   outcome.failures = counts.failures;
   outcome.live_blocks = counts.live_blocks;
-  outcome.ddl_blocks = ddl::blocks_in_use();
   outcome.err = out.text() + err.text();
   outcome.h_exists = fs::exists("schema.h");
   outcome.i_exists = fs::exists("schema.i");
@@ -84,7 +82,6 @@ std::set<const StepFailure*> sweep(const char* schema_name, bool and_after) {
     Outcome outcome = run_skemac_failing(ddl, nth, and_after);
     if (outcome.failures == 0) break;  // the run made fewer requests
     EXPECT_EQ(outcome.live_blocks, 0);
-    EXPECT_EQ(outcome.ddl_blocks, 0);
     const StepFailure* step = nullptr;
     for (const StepFailure& failure : kStepFailures) {
       if (outcome.err == failure.message && outcome.h_exists == failure.h_exists &&
@@ -111,6 +108,31 @@ std::set<const StepFailure*> sweep(const char* schema_name, bool and_after) {
     }
   }
   return met;
+}
+
+TEST(AllocationFailure, ACompleteRunKeepsNothingAllocated) {
+  Outcome outcome = run_skemac_failing(fault::schema("valid.ddl"), 0, false);
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.live_blocks, 0);
+}
+
+// The program's own requests come first: the two output names, then the
+// three tables. Each failing ends the run before any file is touched.
+TEST(AllocationFailure, EachOfTheProgramsOwnRequestsIsInsufficientMemory) {
+  const char* requests[] = {"the .h name", "the .i name", "the data file table",
+                            "the index file table", "the field table"};
+  std::string ddl = fault::schema("valid.ddl");
+  for (long nth = 1; nth <= long(std::size(requests)); ++nth) {
+    for (bool and_after : {false, true}) {
+      SCOPED_TRACE(std::string(requests[nth - 1]) + (and_after ? " and every later one" : ""));
+      Outcome outcome = run_skemac_failing(ddl, nth, and_after);
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_EQ(outcome.err, "insufficient memory: Cannot allocate memory\n");
+      EXPECT_FALSE(outcome.h_exists);
+      EXPECT_FALSE(outcome.i_exists);
+      EXPECT_EQ(outcome.live_blocks, 0);
+    }
+  }
 }
 
 TEST(AllocationFailure, ValidSchemaEachStepFailsOrTheRunIsUnchanged) {

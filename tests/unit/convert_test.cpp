@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ddl/limits.h"
-#include "ddl/memory.h"
 
 namespace ddl {
 namespace {
@@ -67,15 +66,10 @@ void expect_conversion(const ConversionCase& c) {
   EXPECT_TRUE(dst.canary_intact());
 }
 
-class ConvertString : public ::testing::Test {
- protected:
-  void TearDown() override { fail_allocation(0); }
-};
-
 const std::string kKeyName = "  Key  name\t[4]  ";
 const std::string kCountId = "\tcount\t\tid \n";
 
-TEST_F(ConvertString, EachFlagOnTwoSourcesAtSizeTwenty) {
+TEST(ConvertString, EachFlagOnTwoSourcesAtSizeTwenty) {
   struct Row {
     const char* label;
     std::uint16_t flags;
@@ -102,7 +96,7 @@ TEST_F(ConvertString, EachFlagOnTwoSourcesAtSizeTwenty) {
   }
 }
 
-TEST_F(ConvertString, SmallSizesGiveTheFullSizeBytesOfDst) {
+TEST(ConvertString, SmallSizesGiveTheFullSizeBytesOfDst) {
   const ConversionCase cases[] = {
       {"abcdef SC_UPPER 4", "abcdef", SC_UPPER, 4, "ABCD"},
       {"abcdef SC_RTRIM 4", "abcdef", SC_RTRIM, 4, "abc\0"s},
@@ -121,7 +115,7 @@ TEST_F(ConvertString, SmallSizesGiveTheFullSizeBytesOfDst) {
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
 
-TEST_F(ConvertString, SevenBitAndControlCharacters) {
+TEST(ConvertString, SevenBitAndControlCharacters) {
   const ConversionCase cases[] = {
       {"193 becomes A, 128 ends the text", "a\xC1" "b\x80" "c", SC_7BIT, 20, padded("aAb", 20)},
       {"137 becomes a tab, then a blank", "a\x89" "b", SC_7BIT | SC_NOCTRL, 20, padded("a b", 20)},
@@ -134,7 +128,7 @@ TEST_F(ConvertString, SevenBitAndControlCharacters) {
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
 
-TEST_F(ConvertString, QuotedStretches) {
+TEST(ConvertString, QuotedStretches) {
   const ConversionCase cases[] = {
       {"upper-case outside the stretch", "a 'b c' d", SC_QUOTED | SC_UPPER, 20,
        padded("A 'b c' D", 20)},
@@ -165,11 +159,11 @@ TEST_F(ConvertString, QuotedStretches) {
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
 
-TEST_F(ConvertString, SourceInsideTheDestination) {
+TEST(ConvertString, SourceAndDestinationOverlap) {
   struct Row {
     const char* label;
     const char* buffer;
-    int offset;  // where the source starts in the buffer
+    int offset;  // where the source starts in the buffer; below 0, where dst does
     std::uint16_t flags;
   };
   const Row rows[] = {
@@ -178,26 +172,29 @@ TEST_F(ConvertString, SourceInsideTheDestination) {
       {"the rest moved to the front", "key  rest of\tline ", 3, SC_LTRIM},
       {"a bounded copy from the middle", "abcdefghij", 4, 0},
       {"squeezed from the middle", "ab  cd  ef  gh", 2, SC_SQUEEZE},
+      {"written from inside the source", "abc def ghi jkl", -3, SC_UPPER},
+      {"written over the source's end", "a  b  c  d", -9, SC_SQUEEZE | SC_RTRIM},
   };
   constexpr int kSize = 12;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
-    std::string separate_source = row.buffer + row.offset;
+    std::string separate_source = row.buffer + (row.offset > 0 ? row.offset : 0);
     Destination separate(kSize);
     ASSERT_EQ(convert_string(separate.data(), separate_source.c_str(), row.flags, kSize), 0);
 
     char buffer[kLineSize] = {};
     std::strcpy(buffer, row.buffer);
+    char* dst = buffer + (row.offset < 0 ? -row.offset : 0);
     errno = EDOM;
-    EXPECT_EQ(convert_string(buffer, buffer + row.offset, row.flags, kSize), 0);
+    EXPECT_EQ(convert_string(dst, buffer + (row.offset > 0 ? row.offset : 0), row.flags, kSize), 0);
     EXPECT_EQ(errno, 0);
-    EXPECT_EQ(std::string(buffer, kSize), separate.written());
+    EXPECT_EQ(std::string(dst, kSize), separate.written());
   }
 }
 
 // The whole source is read before dst is written, so dst may also start
 // inside the source, behind its first character.
-TEST_F(ConvertString, DestinationInsideTheSource) {
+TEST(ConvertString, DestinationInsideTheSource) {
   struct Row {
     const char* label;
     const char* buffer;
@@ -228,7 +225,7 @@ TEST_F(ConvertString, DestinationInsideTheSource) {
 // Texts and sizes around and above 512 bytes, where working storage may come
 // from elsewhere than for short texts: a text one shorter than size, as long
 // as size, and one longer.
-TEST_F(ConvertString, LongTextsAtTheSizeBoundary) {
+TEST(ConvertString, LongTextsAtTheSizeBoundary) {
   std::string alphabet;
   for (int k = 0; k < 1100; ++k) alphabet += char('a' + k % 26);
   auto upper = [](std::string text) {
@@ -252,7 +249,7 @@ TEST_F(ConvertString, LongTextsAtTheSizeBoundary) {
                      std::string(601, '\0')});
 }
 
-TEST_F(ConvertString, InvalidArgumentsLeaveDstUntouched) {
+TEST(ConvertString, InvalidArgumentsLeaveDstUntouched) {
   Destination dst(8);
   errno = 0;
   EXPECT_EQ(convert_string(nullptr, "abc", 0, 8), -1);
@@ -277,10 +274,8 @@ TEST_F(ConvertString, InvalidArgumentsLeaveDstUntouched) {
   }
 }
 
-TEST_F(ConvertString, SizeZeroSucceedsWithoutLookingAtTheFlags) {
+TEST(ConvertString, SizeZeroSucceedsWithoutLookingAtTheFlags) {
   Destination dst(0);
-  // Any request for storage would fail: size 0 must not make one.
-  fail_allocation(1, true);
   for (std::uint16_t flags : {std::uint16_t(0), std::uint16_t(SC_UPPER), std::uint16_t(0x200),
                               std::uint16_t(0x8000)}) {
     SCOPED_TRACE(flags);
@@ -291,75 +286,22 @@ TEST_F(ConvertString, SizeZeroSucceedsWithoutLookingAtTheFlags) {
   }
 }
 
-// Small sizes keep the working storage local; a size and a source over the
-// local size take it from the heap.
-struct StoragePath {
-  const char* label;
-  std::string source;
-  int size;
-};
-
-std::vector<StoragePath> storage_paths() {
-  return {{"local storage", "ab cd", 8},
-          {"heap storage", std::string(kConvertLocalSize + 100, 'x'), kConvertLocalSize + 50}};
-}
-
-TEST_F(ConvertString, UndefinedFlagBitsFailWithNothingAllocated) {
-  for (const StoragePath& path : storage_paths()) {
-    SCOPED_TRACE(path.label);
-    for (int bit = 0x200; bit <= 0x8000; bit <<= 1) {
-      for (std::uint16_t lower : {std::uint16_t(0), std::uint16_t(0x1FF)}) {
-        SCOPED_TRACE(bit | lower);
-        Destination dst(path.size);
-        errno = 0;
-        long before = blocks_in_use();
-        std::int16_t result = convert_string(dst.data(), path.source.c_str(),
-                                             std::uint16_t(bit | lower), std::int16_t(path.size));
-        long after = blocks_in_use();
-        EXPECT_EQ(result, -1);
-        EXPECT_EQ(errno, EINVAL);
-        EXPECT_EQ(after, before);
-        EXPECT_TRUE(dst.untouched());
-      }
-    }
-  }
-}
-
-TEST_F(ConvertString, FailedAllocationsReportNoMemory) {
-  struct Row {
-    const char* label;
-    long failing_request;
-    std::uint16_t flags;
-  };
-  const Row rows[] = {
-      {"the current text", 1, SC_UPPER},
-      {"the pass output", 2, SC_UPPER},
-      {"the current text, with an undefined flag", 1, 0x400},
-      {"the pass output, with an undefined flag", 2, 0x400},
-  };
-  for (const StoragePath& path : storage_paths()) {
-    SCOPED_TRACE(path.label);
-    for (const Row& row : rows) {
-      SCOPED_TRACE(row.label);
-      Destination dst(path.size);
+TEST(ConvertString, UndefinedFlagBitsFailWithDstUntouched) {
+  for (int bit = 0x200; bit <= 0x8000; bit <<= 1) {
+    for (std::uint16_t lower : {std::uint16_t(0), std::uint16_t(0x1FF)}) {
+      SCOPED_TRACE(bit | lower);
+      Destination dst(8);
       errno = 0;
-      fail_allocation(row.failing_request);
-      long before = blocks_in_use();
-      std::int16_t result =
-          convert_string(dst.data(), path.source.c_str(), row.flags, std::int16_t(path.size));
-      long after = blocks_in_use();
-      fail_allocation(0);
-      EXPECT_EQ(result, -1);
-      EXPECT_EQ(errno, ENOMEM);
-      EXPECT_EQ(after, before);
+      EXPECT_EQ(convert_string(dst.data(), "ab cd", std::uint16_t(bit | lower), 8), -1);
+      EXPECT_EQ(errno, EINVAL);
       EXPECT_TRUE(dst.untouched());
     }
   }
 }
 
-TEST_F(ConvertString, HeapStorageConvertsLikeLocalStorage) {
-  const int size = kConvertLocalSize + 50;
-  std::string source = "  " + std::string(kConvertLocalSize + 100, 'a') + "  ";
+TEST(ConvertString, LongTextsAreCutAtTheirSize) {
+  const int size = 562;
+  std::string source = "  " + std::string(612, 'a') + "  ";
   std::string expected = std::string(std::size_t(size) - 1, 'A') + '\0';
   expect_conversion({"longer than size, upper-cased and cut", source, SC_LTRIM | SC_UPPER | SC_RTRIM,
                      size, expected});

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "ddl/memory.h"
 #include "ddl/tables.h"
 #include "tests/support/capture.h"
 
@@ -59,7 +58,6 @@ class DriverRun : public ::testing::Test {
     std::ofstream("schema.ddl").close();
   }
   void TearDown() override {
-    fail_allocation(0);
     fs::current_path(previous_);
     fs::remove_all(directory_);
   }
@@ -84,46 +82,6 @@ class DriverRun : public ::testing::Test {
   fs::path directory_;
   fs::path previous_;
 };
-
-TEST_F(DriverRun, EachFailedAllocationIsInsufficientMemory) {
-  const char* requests[] = {
-      "the .h name",       "the .i name",          "the guard's working text",
-      "the guard's output", "the data file table", "the index file table",
-      "the field table",
-  };
-  long before = blocks_in_use();
-  for (long nth = 1; nth <= long(std::size(requests)); ++nth) {
-    SCOPED_TRACE(requests[nth - 1]);
-    fail_allocation(nth);
-    Result result = run({"skemac", "schema.ddl"});
-    fail_allocation(0);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "insufficient memory: Cannot allocate memory\n");
-    EXPECT_EQ(result.out, "");
-    EXPECT_FALSE(fs::exists("schema.h"));
-    EXPECT_FALSE(fs::exists("schema.i"));
-    EXPECT_EQ(blocks_in_use(), before);
-  }
-}
-
-TEST_F(DriverRun, EveryAllocationFailingIsInsufficientMemory) {
-  fail_allocation(1, true);
-  Result result = run({"skemac", "schema.ddl"});
-  fail_allocation(0);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "insufficient memory: Cannot allocate memory\n");
-  EXPECT_FALSE(fs::exists("schema.h"));
-}
-
-TEST_F(DriverRun, ACompleteRunKeepsNoStorage) {
-  long before = blocks_in_use();
-  Result result = run({"skemac", "schema.ddl"});
-  EXPECT_EQ(blocks_in_use(), before);
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err, "");
-  EXPECT_TRUE(fs::exists("schema.h"));
-  EXPECT_TRUE(fs::exists("schema.i"));
-}
 
 TEST_F(DriverRun, ProgramNameIsCutAt132Characters) {
   std::string invocation(200, 'p');

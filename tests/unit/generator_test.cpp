@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ddl/convert.h"
-#include "ddl/memory.h"
 #include "tests/support/capture.h"
 
 namespace ddl {
@@ -55,6 +54,7 @@ class GeneratorTest : public ::testing::Test {
     copy_text(entry.type_name, type_name, sizeof entry.type_name);
     copy_text(entry.c_type, c_type, sizeof entry.c_type);
     entry.flags = flags;
+    entry.predefined = c_type[0] == '\0' ? find_predefined_type(type_name) : nullptr;
   }
 
   void add_customer_statements() {
@@ -68,8 +68,8 @@ class GeneratorTest : public ::testing::Test {
     add_field("cu_balance", "", "t_money", "money_t", 0);
   }
 
-  // Both sections of one record, as the parser calls the generator, followed
-  // by emptying the field table for the next record.
+  // Both sections of one record through the two writers, each given its
+  // stream, followed by emptying the field table for the next record.
   Sections generate(Generator& generator, const char* record_name) {
     char record_name_upper[kNameSize];
     convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
@@ -85,12 +85,19 @@ class GeneratorTest : public ::testing::Test {
     tables_.fields.count = 0;
     return {h.text(), i.text(), ""};
   }
+  // Both sections as the parser has them written: one call, to the
+  // generator's own two streams.
   Sections generate(const char* record_name) {
+    char record_name_upper[kNameSize];
+    convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
+    record_name_upper[kNameSize - 1] = '\0';
+    Capture h;
+    Capture i;
     Capture err;
-    Generator generator(tables_, err.stream());
-    Sections sections = generate(generator, record_name);
-    sections.err = err.text();
-    return sections;
+    Generator generator(tables_, h.stream(), i.stream(), err.stream());
+    generator.write_record(record_name, record_name_upper, tables_.fields.count, fields_);
+    tables_.fields.count = 0;
+    return {h.text(), i.text(), err.text()};
   }
 
   Tables tables_;
@@ -269,7 +276,7 @@ TEST_F(GeneratorTest, OneFieldRecords) {
   add_index_file("custno.ndx", "custno");
   add_index_file("cuid.ndx", "cu_id");
   Capture err;
-  Generator generator(tables_, err.stream());
+  Generator generator(tables_, nullptr, nullptr, err.stream());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     add_field(c.name, c.dimension, c.type_name, c.c_type, c.flags);
@@ -342,7 +349,7 @@ TEST_F(GeneratorTest, InvalidHeaderArgumentsWriteNothing) {
     SCOPED_TRACE(c.label);
     Capture out;
     Capture err;
-    Generator generator(tables_, err.stream());
+    Generator generator(tables_, nullptr, nullptr, err.stream());
     errno = 0;
     EXPECT_EQ(generator.write_record_header(c.stream ? out.stream() : nullptr, c.record_name,
                                             c.record_name_upper, c.count, c.fields),
@@ -365,33 +372,32 @@ TEST_F(GeneratorTest, FileNameLookups) {
     std::vector<Entry> entries;
     std::int16_t count;  // entries below it are in use
     const char* name;
-    int result;
-    const char* out;
+    const char* found;  // nullptr: missing
     const char* err;
   };
   const Case cases[] = {
       {"first of two data files", kDataFile, {{"one.dat", "rec"}, {"two.dat", "rec"}}, 2, "rec",
-       0, "one.dat", ""},
+       "one.dat", ""},
       {"first of two index files", kIndexFile, {{"one.ndx", "key"}, {"two.ndx", "key"}}, 2,
-       "key", 0, "one.ndx", ""},
+       "key", "one.ndx", ""},
       {"data file found behind others", kDataFile, {{"a.dat", "reca"}, {"b.dat", "rec"}}, 2,
-       "rec", 0, "b.dat", ""},
-      {"record names differ in case", kDataFile, {{"cust.dat", "Customer"}}, 1, "customer", -1,
-       "", "Data file name for record customer missing.\n"},
-      {"key names differ in case", kIndexFile, {{"cuid.ndx", "CU_ID"}}, 1, "cu_id", -1, "",
+       "rec", "b.dat", ""},
+      {"record names differ in case", kDataFile, {{"cust.dat", "Customer"}}, 1, "customer",
+       nullptr, "Data file name for record customer missing.\n"},
+      {"key names differ in case", kIndexFile, {{"cuid.ndx", "CU_ID"}}, 1, "cu_id", nullptr,
        "Index file name for key cu_id missing.\n"},
       {"name is a prefix of the entry", kDataFile, {{"cust.dat", "customers"}}, 1, "customer",
-       -1, "", "Data file name for record customer missing.\n"},
+       nullptr, "Data file name for record customer missing.\n"},
       {"percent and backslash in a data file name", kDataFile,
-       {{"C:\\data\\%s%d%%.dat\\n", "rec"}}, 1, "rec", 0, "C:\\data\\%s%d%%.dat\\n", ""},
+       {{"C:\\data\\%s%d%%.dat\\n", "rec"}}, 1, "rec", "C:\\data\\%s%d%%.dat\\n", ""},
       {"percent and backslash in an index file name", kIndexFile,
-       {{"\\x41%n%.ndx", "key"}}, 1, "key", 0, "\\x41%n%.ndx", ""},
-      {"percent in a missing record name", kDataFile, {}, 0, "r%s%n", -1, "",
+       {{"\\x41%n%.ndx", "key"}}, 1, "key", "\\x41%n%.ndx", ""},
+      {"percent in a missing record name", kDataFile, {}, 0, "r%s%n", nullptr,
        "Data file name for record r%s%n missing.\n"},
       {"data file entry at the count", kDataFile, {{"a.dat", "a"}, {"rec.dat", "rec"}}, 1, "rec",
-       -1, "", "Data file name for record rec missing.\n"},
+       nullptr, "Data file name for record rec missing.\n"},
       {"index file entries at and above the count", kIndexFile,
-       {{"a.ndx", "a"}, {"k1.ndx", "key"}, {"k2.ndx", "key"}}, 1, "key", -1, "",
+       {{"a.ndx", "a"}, {"k1.ndx", "key"}, {"k2.ndx", "key"}}, 1, "key", nullptr,
        "Index file name for key key missing.\n"},
   };
   for (const Case& c : cases) {
@@ -404,13 +410,11 @@ TEST_F(GeneratorTest, FileNameLookups) {
     }
     tables_.data_files.count = c.kind == kDataFile ? c.count : 0;
     tables_.index_files.count = c.kind == kIndexFile ? c.count : 0;
-    Capture out;
     Capture err;
-    Generator generator(tables_, err.stream());
-    int result = c.kind == kDataFile ? generator.write_data_file_name(out.stream(), c.name)
-                                     : generator.write_index_file_name(out.stream(), c.name);
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(out.text(), c.out);
+    Generator generator(tables_, nullptr, nullptr, err.stream());
+    const char* found = c.kind == kDataFile ? generator.data_file_name(c.name)
+                                            : generator.index_file_name(c.name);
+    EXPECT_STREQ(found, c.found);
     EXPECT_EQ(err.text(), c.err);
   }
 }
@@ -419,7 +423,7 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
   add_data_file("%d.dat", "r%s");
   add_field("k%n", "%d", "t_%s", "c%s", kKeyFlag);
   Capture err;
-  Generator generator(tables_, err.stream());
+  Generator generator(tables_, nullptr, nullptr, err.stream());
   Capture h;
   Capture i;
   ASSERT_EQ(generator.write_record_header(h.stream(), "r%s", "R%S", 1, fields_), 0);
@@ -456,7 +460,7 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
 
 TEST(FieldMacroName, UpperCasesTheWholeName) {
   Tables tables{};
-  Generator generator(tables, stderr);
+  Generator generator(tables, nullptr, nullptr, stderr);
   const char sixty[] = "abcdefghijklmnopqrstuvwxyz_0123456789abcdefghijklmnopqrstuvw";
   const char sixty_upper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789ABCDEFGHIJKLMNOPQRSTUVW";
   static_assert(sizeof sixty == kNameSize);
@@ -464,14 +468,11 @@ TEST(FieldMacroName, UpperCasesTheWholeName) {
   EXPECT_STREQ(generator.field_macro_name(sixty), sixty_upper);
 }
 
-TEST(FieldMacroName, FailedConversionLeavesNoStaleName) {
+TEST(FieldMacroName, AShorterNameKeepsNothingOfALongerOne) {
   Tables tables{};
-  Generator generator(tables, stderr);
-  EXPECT_STREQ(generator.field_macro_name("cu_id"), "CU_ID");
-  fail_allocation(1, true);
-  const char* name = generator.field_macro_name("other");
-  fail_allocation(0);
-  EXPECT_STREQ(name, "");
+  Generator generator(tables, nullptr, nullptr, stderr);
+  EXPECT_STREQ(generator.field_macro_name("cu_balance"), "CU_BALANCE");
+  EXPECT_STREQ(generator.field_macro_name("id"), "ID");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "ddl/lexer.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
@@ -304,23 +305,6 @@ TEST(Lexer, ReportsAFailedReadOnceAndNeverRetriesIt) {
     EXPECT_EQ(source.failed_reads, reads);
     EXPECT_EQ(input.errors(), "reading ddl file: Input/output error\n");
   }
-}
-
-// Runs `work` on a thread with a small stack, so that passing over comments by
-// nested calls rather than by a loop would overflow it.
-template <typename Work>
-void run_on_small_stack(Work& work) {
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  pthread_t thread;
-  auto start = [](void* argument) -> void* {
-    (*static_cast<Work*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, start, &work), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
 }
 
 TEST(Lexer, PassesOverAHundredThousandCommentLinesAndCountsThem) {

@@ -1,7 +1,6 @@
 #include "ddl/parser.h"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
@@ -70,8 +70,8 @@ class ParseRun {
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
-        generator_(tables_, err_.stream()),
-        parser(lexer_, tables_, generator_, h_.stream(), i_.stream(), reporter_) {
+        generator_(tables_, h_.stream(), i_.stream(), err_.stream()),
+        parser(lexer_, tables_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }
   ~ParseRun() { std::fclose(ddl_); }
@@ -507,28 +507,17 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
 TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   std::string text = "data file \"r.dat\" contains r;\nindex file \"b.ndx\" contains b;\n";
   for (int k = 0; k < 20000; ++k) text += "record r { t_int a; key t_int b; };\n";
-  struct Job {
-    std::string* text;
-    int result = -2;
-    std::string errors;
-  } job{&text, -2, ""};
-  auto body = [](void* argument) -> void* {
-    auto* job = static_cast<Job*>(argument);
-    LineSource source(*job->text);
+  int result = -2;
+  std::string errors;
+  auto parse = [&] {
+    LineSource source(text);
     ParseRun run(source);
-    job->result = run.parse();
-    job->errors = run.errors();
-    return nullptr;
+    result = run.parse();
+    errors = run.errors();
   };
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, 256 * 1024);
-  pthread_t thread;
-  ASSERT_EQ(pthread_create(&thread, &attributes, body, &job), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-  EXPECT_EQ(job.result, 0);
-  EXPECT_EQ(job.errors, "");
+  run_on_small_stack(parse);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(errors, "");
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+// The string conversion written pass by pass, as its rules state it: each
+// selected pass runs over the whole text from one working buffer into
+// another. The fuzzer holds convert_string to it.
+#pragma once
+
+#include <cstdint>
+
+namespace convert_model {
+
+// Same arguments, result, errno and bytes of dst as convert_string, without
+// its allocation failures.
+std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size);
+
+}  // namespace convert_model
