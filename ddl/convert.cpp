@@ -46,23 +46,30 @@ class Stretches {
 
 // SC_UPPER and SC_PARENS on one character outside quoted stretches.
 unsigned char upper_and_parens(unsigned char c, bool upper, bool parens) {
-  if (upper && c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-  if (parens) return c == '[' ? '(' : c == ']' ? ')' : c;
+  if (upper && c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 32);
+  if (parens && (c == '[' || c == ']')) c = c == '[' ? '(' : ')';
   return c;
 }
 
-// Copies the plain characters at the start of in, at most `most` of them,
-// through SC_UPPER and SC_PARENS when either runs; returns how many. The
-// plain characters outside quoted stretches are most of a text, and every
-// other pass keeps them unchanged.
+// Copies the run of plain characters at the start of in, at most `most` of
+// them, through SC_UPPER and SC_PARENS when either runs; returns how many.
+// Such runs outside quoted stretches are most of a text, and every other
+// pass keeps their characters unchanged. A single blank between two plain
+// characters (as between the words of a line) belongs to the run too,
+// unless SC_NOSPACE removes it: no trim reaches it, with a character on
+// either side in the run, and SC_SQUEEZE keeps a run of one blank.
 std::size_t copy_plain(char* out, const unsigned char* in, std::size_t most, bool upper,
-                       bool parens, bool quoted) {
+                       bool parens, bool quoted, bool nospace) {
   const bool changes = upper || parens;
   std::size_t count = 0;
   for (; count < most; ++count) {
     unsigned char c = in[count];
-    if (!is_plain(c) || (quoted && is_quote(c))) break;
-    out[count] = static_cast<char>(changes ? upper_and_parens(c, upper, parens) : c);
+    if (!is_plain(c) || (quoted && is_quote(c))) {
+      if (c != ' ' || nospace || count == 0 || count + 1 == most || !is_plain(in[count + 1])) break;
+    } else if (changes) {
+      c = upper_and_parens(c, upper, parens);
+    }
+    out[count] = static_cast<char>(c);
   }
   return count;
 }
@@ -100,7 +107,7 @@ void convert_text(char* out, const unsigned char* in, std::uint16_t flags, std::
   for (;; ++in) {
     if (!raw_stretches.open() && !stretches.open()) {
       std::size_t most = limit - taken < room - length ? limit - taken : room - length;
-      std::size_t count = copy_plain(out + length, in, most, upper, parens, quoted);
+      std::size_t count = copy_plain(out + length, in, most, upper, parens, quoted, flags & SC_NOSPACE);
       if (count != 0) {
         in += count;
         taken += count;

@@ -27,7 +27,10 @@ template <typename Entry>
 const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
                         const char* name) {
   for (int i = 0; i < count; ++i) {
-    if (std::strcmp(entries[i].*key, name) == 0) return &entries[i];
+    // The first characters compared before the call: most entries differ
+    // there, and the tables hold up to 100 of them (see bench/README.md).
+    const char* entry_name = entries[i].*key;
+    if (entry_name[0] == name[0] && std::strcmp(entry_name, name) == 0) return &entries[i];
   }
   return nullptr;
 }
@@ -78,8 +81,14 @@ int Generator::write_field_list(std::FILE* stream, const char* record_name,
   section_.begin(stream);
   section_.line("/* field definition list */\n");
   section_.line("const vlfield_t ", record_prefix, "fldv[] = {\n");
-  std::string_view name(record_name);
-  for (int i = 0; i < field_count; ++i) write_field_definition(name, fields[i]);
+  // "REC_t, " stands in two lines of every field: built once for the record.
+  constexpr std::string_view kTypeSuffix = "_t, ";
+  char record_type[kNameSize + kTypeSuffix.size()];
+  std::size_t name_length = strnlen(record_name, kNameSize - 1);
+  std::memcpy(record_type, record_name, name_length);
+  std::memcpy(record_type + name_length, kTypeSuffix.data(), kTypeSuffix.size());
+  std::string_view type(record_type, name_length + kTypeSuffix.size());
+  for (int i = 0; i < field_count; ++i) write_field_definition(type, fields[i]);
   section_.line("};\n\n");
   section_.end();
   return 0;
@@ -128,17 +137,19 @@ void Generator::write_member(const FieldEntry& field) {
 }
 
 void Generator::write_field_number(const FieldEntry& field, int number) {
-  const char* macro = field_macro_name(field.name);
-  if (std::strlen(field.name) < kMacroColumnWidth)
+  // Upper-casing keeps the name's length.
+  std::string_view name(field.name);
+  std::string_view macro(field_macro_name(field.name), name.size());
+  if (name.size() < kMacroColumnWidth)
     section_.line("#define ", macro, "\t\t(", number, ")\n");
   else
     section_.line("#define ", macro, "\t(", number, ")\n");
 }
 
-void Generator::write_field_definition(std::string_view record_name, const FieldEntry& field) {
+void Generator::write_field_definition(std::string_view record_type, const FieldEntry& field) {
   std::string_view name(field.name);
-  section_.line("\t{offsetof(", record_name, "_t, ", name, "),\n");
-  section_.line("\t sizeofm(", record_name, "_t, ", name, "),\n");
+  section_.line("\t{offsetof(", record_type, name, "),\n");
+  section_.line("\t sizeofm(", record_type, name, "),\n");
   section_.line("\t ", field.type_name, ",\n");
   if (field.flags & kKeyFlag) {
     const char* file_name = or_empty(index_file_name(field.name));

@@ -92,7 +92,7 @@ class Generator {
   void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
   void write_field_number(const FieldEntry& field, int number);
-  void write_field_definition(std::string_view record_name, const FieldEntry& field);
+  void write_field_definition(std::string_view record_type, const FieldEntry& field);
 
   const Tables& tables_;
   std::FILE* h_stream_;

@@ -104,20 +104,23 @@ void Parser::field_list() {
 }
 
 // field : key_attribute field_type TOK_IDENT array_part ';'
+// The field's texts are shifted straight into the entry it will occupy.
 void Parser::field() {
-  FieldText text{};
-  key_attribute();
-  field_type(text);
-  expect_ident(text.name);
-  array_part(text.is_array);
+  FieldEntry& entry = pending_field();
+  bool user_type = false;
+  bool is_array = false;
+  key_attribute(entry);
+  field_type(entry, user_type);
+  expect_ident(entry.name);
+  array_part(entry, is_array);
   expect(';');
-  add_field(text);
+  add_field(entry, user_type, is_array);
 }
 
 // key_attribute : (empty) | TOK_KEY | TOK_UNIQUE TOK_KEY
 // Only the token after it shows that a key attribute is empty, so its flags
 // are stored once that token has been read.
-void Parser::key_attribute() {
+void Parser::key_attribute(FieldEntry& entry) {
   std::int16_t flags = 0;
   if (peek() == TOK_KEY) {
     shift();
@@ -127,32 +130,35 @@ void Parser::key_attribute() {
     expect(TOK_KEY);
     flags = kKeyFlag | kUniqueFlag;
   }
-  store_key_flags(flags);
+  store_key_flags(entry, flags);
 }
 
 // field_type : TOK_IDENT | TOK_IDENT ':' TOK_IDENT
-void Parser::field_type(FieldText& text) {
-  expect_ident(text.type_name);
-  if (peek() != ':') return;
+void Parser::field_type(FieldEntry& entry, bool& user_type) {
+  expect_ident(entry.type_name);
+  user_type = peek() == ':';
+  if (!user_type) {
+    entry.c_type[0] = '\0';
+    return;
+  }
   shift();
-  text.user_type = true;
-  expect_ident(text.c_type);
+  expect_ident(entry.c_type);
 }
 
 // array_part : (empty) | '[' dimension ']'
-void Parser::array_part(bool& is_array) {
+void Parser::array_part(FieldEntry& entry, bool& is_array) {
   is_array = peek() == '[';
   if (!is_array) return;
   shift();
-  dimension();
+  dimension(entry);
   expect(']');
 }
 
 // dimension : TOK_NUMBER | TOK_IDENT
-void Parser::dimension() {
+void Parser::dimension(FieldEntry& entry) {
   int token = peek();
   if (token != TOK_NUMBER && token != TOK_IDENT) return reject(token);
-  store_dimension(token);
+  store_dimension(entry, token);
   shift();
 }
 
@@ -169,39 +175,32 @@ void Parser::add_file_entry(Table& table, int capacity, char (Entry::*owner_memb
   ++table.count;
 }
 
-void Parser::store_key_flags(std::int16_t flags) {
+void Parser::store_key_flags(FieldEntry& entry, std::int16_t flags) {
   if (failed()) return;
-  if (FieldEntry* entry = pending_field()) entry->flags = flags;
+  entry.flags = flags;
 }
 
 // The dimension's text as its token gives it: a number in decimal.
-void Parser::store_dimension(int token) {
+void Parser::store_dimension(FieldEntry& entry, int token) {
   if (failed()) return;
-  FieldEntry* entry = pending_field();
-  if (entry == nullptr) return;
-  if (token == TOK_IDENT) return copy_buffer(entry->dimension, lexer_.token_value.text);
-  char* end = std::to_chars(entry->dimension, entry->dimension + kNameSize - 1,
+  if (token == TOK_IDENT) return copy_buffer(entry.dimension, lexer_.token_value.text);
+  char* end = std::to_chars(entry.dimension, entry.dimension + kNameSize - 1,
                             lexer_.token_value.number)
                   .ptr;
   *end = '\0';
 }
 
-// The field's action at its ";": the entry its key attribute and dimension
-// went to gets its texts, when the record has room and the type has the form
-// the field uses.
-void Parser::add_field(const FieldText& text) {
+// The field's action at its ";": the entry that holds its texts joins the
+// record, when the record has room and the type has the form the field uses.
+void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (failed()) return;
   FieldTable& fields = tables_.fields;
   if (fields.count >= kMaxFields) return fail_action("Too many fields in record");
-  const PredefinedType* predefined = find_predefined_type(text.type_name);
-  if (!text.user_type && predefined == nullptr) return fail_action("Undefined data type");
-  if (text.user_type && predefined != nullptr) return fail_action("Predefined data type");
-  FieldEntry& entry = fields.entries[fields.count];
+  const PredefinedType* predefined = find_predefined_type(entry.type_name);
+  if (!user_type && predefined == nullptr) return fail_action("Undefined data type");
+  if (user_type && predefined != nullptr) return fail_action("Predefined data type");
   entry.predefined = predefined;
-  copy_buffer(entry.type_name, text.type_name);
-  copy_buffer(entry.c_type, text.c_type);
-  copy_buffer(entry.name, text.name);
-  if (!text.is_array) copy_text(entry.dimension, "");
+  if (!is_array) entry.dimension[0] = '\0';
   ++fields.count;
 }
 
@@ -217,10 +216,11 @@ void Parser::write_record(const char* name) {
   fields.count = 0;
 }
 
-// The entry the field being parsed will occupy; none when the record is full.
-FieldEntry* Parser::pending_field() {
+// The entry the field being parsed will occupy; the spare one when the
+// record is full.
+FieldEntry& Parser::pending_field() {
   FieldTable& fields = tables_.fields;
-  return fields.count < kMaxFields ? &fields.entries[fields.count] : nullptr;
+  return fields.count < kMaxFields ? fields.entries[fields.count] : spare_field_;
 }
 
 bool Parser::failed() const { return status_ != kAccepted; }

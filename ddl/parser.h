@@ -25,15 +25,6 @@ class Parser {
   char record_name_upper[kNameSize] = {};
 
  private:
-  // The texts of a field, copied from the analyser as its tokens are shifted.
-  struct FieldText {
-    char type_name[kNameSize];
-    char c_type[kNameSize];  // empty for a predefined type
-    char name[kNameSize];
-    bool user_type;
-    bool is_array;
-  };
-
   void statement();
   void file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]);
   void data_file_statement();
@@ -41,20 +32,20 @@ class Parser {
   void record_statement();
   void field_list();
   void field();
-  void key_attribute();
-  void field_type(FieldText& text);
-  void array_part(bool& is_array);
-  void dimension();
+  void key_attribute(FieldEntry& entry);
+  void field_type(FieldEntry& entry, bool& user_type);
+  void array_part(FieldEntry& entry, bool& is_array);
+  void dimension(FieldEntry& entry);
 
   // The actions; each does nothing once the parse has failed.
   template <typename Table, typename Entry>
   void add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
                       const char* file_name, const char* owner, const char* message_when_full);
-  void store_key_flags(std::int16_t flags);
-  void store_dimension(int token);
-  void add_field(const FieldText& text);
+  void store_key_flags(FieldEntry& entry, std::int16_t flags);
+  void store_dimension(FieldEntry& entry, int token);
+  void add_field(FieldEntry& entry, bool user_type, bool is_array);
   void write_record(const char* name);
-  FieldEntry* pending_field();
+  FieldEntry& pending_field();
 
   bool failed() const;
   int peek();
@@ -67,6 +58,8 @@ class Parser {
   int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;
   int lookahead_ = 0;
+  // Takes the texts of a field that finds its record full; its action fails.
+  FieldEntry spare_field_ = {};
 
   Lexer& lexer_;
   Tables& tables_;
