@@ -1,6 +1,6 @@
 # Installation: both programs, their manual pages, the CMake package that
-# gives other projects skemac::skemac and skemac_generate, and the .tar.gz and
-# .deb packages made by CPack.
+# gives other projects skemac::skemac and skemac_generate, and the packages
+# made by CPack: .tar.gz and .deb, or .zip for Windows.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -33,7 +33,11 @@ foreach(page skemac.1 margo.1)
   endif()
 endforeach()
 add_custom_target(man_pages ALL DEPENDS ${man_pages})
-install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows_docs.cmake)
+else()
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
 
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/skemac)
 install(EXPORT skemacTargets NAMESPACE skemac:: DESTINATION ${package_dir})
@@ -68,7 +72,11 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "skemac::skemac and the function skemac_generate.\n"
   "margo prints a text file behind a ten-blank margin and ends the job with\n"
   "a form feed.")
-set(CPACK_GENERATOR "TGZ;DEB")
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+else()
+  set(CPACK_GENERATOR "TGZ;DEB")
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SKEMAC_PACKAGE_MAINTAINER}")

@@ -22,11 +22,17 @@ namespace {
 
 constexpr int kFailure = 1;
 
-bool is_separator(char c) {
+// True when *p, a character of path, ends a directory or drive part.
+bool is_separator(const char* path, const char* p) {
 #ifdef _WIN32
-  return c == '/' || c == '\\' || c == ':';
+  // A colon separates only behind a drive letter ("c:s.ddl"); anywhere else
+  // it would name a stream of the file ("s.ddl:x").
+  char letter = static_cast<char>(path[0] | 0x20);
+  bool drive_colon = p == path + 1 && *p == ':' && letter >= 'a' && letter <= 'z';
+  return *p == '/' || *p == '\\' || drive_colon;
 #else
-  return c == '/';
+  (void)path;
+  return *p == '/';
 #endif
 }
 
@@ -34,7 +40,7 @@ bool is_separator(char c) {
 const char* own_name(const char* path) {
   const char* name = path;
   for (const char* p = path; *p != '\0'; ++p) {
-    if (is_separator(*p)) name = p + 1;
+    if (is_separator(path, p)) name = p + 1;
   }
   return name;
 }
@@ -113,6 +119,20 @@ bool same_file(const char* name, const char* stream_path, std::FILE* stream) {
 bool is_directory(std::FILE* stream) {
   struct stat status;
   return fstat(fileno(stream), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+}
+
+// fopen, except that a directory refused with EACCES, as Windows refuses it,
+// is reported with EISDIR, as POSIX systems report it.
+std::FILE* open_file(const char* path, const char* mode) {
+  std::FILE* stream = std::fopen(path, mode);
+#ifdef _WIN32
+  if (stream == nullptr && errno == EACCES) {
+    struct stat status;
+    bool directory = stat(path, &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+    errno = directory ? EISDIR : EACCES;
+  }
+#endif
+  return stream;
 }
 
 // The three files of one run; whatever is still open is closed at the end.
@@ -226,7 +246,7 @@ namespace {
 // the ddl file, an output that would overwrite it, and a .i that is the .h.
 bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
                 const Reporter& reporter) {
-  files.ddl = std::fopen(ddl_path, "r");
+  files.ddl = open_file(ddl_path, "r");
   if (files.ddl != nullptr && is_directory(files.ddl)) {
     std::fclose(files.ddl);
     files.ddl = nullptr;
@@ -244,7 +264,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
       return false;
     }
   }
-  files.h = std::fopen(names.h_name(), "w");
+  files.h = open_file(names.h_name(), "w");
   if (files.h == nullptr) {
     report_system_error(reporter, "opening .h file");
     return false;
@@ -255,7 +275,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
                  names.i_name(), names.h_name());
     return false;
   }
-  files.i = std::fopen(names.i_name(), "w");
+  files.i = open_file(names.i_name(), "w");
   if (files.i == nullptr) {
     report_system_error(reporter, "opening .i file");
     return false;

@@ -40,15 +40,17 @@ bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
 }
 
 std::FILE* open_text_file(const char* name) {
+  // A print command sees only its job, not the file it comes from.
+#ifdef _WIN32
+  std::FILE* stream = std::fopen(name, "rN");
+#else
   std::FILE* stream = std::fopen(name, "r");
+  if (stream != nullptr) fcntl(fileno(stream), F_SETFD, FD_CLOEXEC);
+#endif
   if (stream != nullptr && is_directory(stream)) {
     std::fclose(stream);
     return nullptr;
   }
-#ifndef _WIN32
-  // A print command sees only its job, not the file it comes from.
-  if (stream != nullptr) fcntl(fileno(stream), F_SETFD, FD_CLOEXEC);
-#endif
   return stream;
 }
 

@@ -4,7 +4,14 @@
 #include <csignal>
 #include <cstring>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -28,9 +35,22 @@ Destination choose_destination(const char* setting) {
 
 bool is_open_file(const char* path, std::FILE* stream) {
 #ifdef _WIN32
-  (void)path;
-  (void)stream;
-  return false;
+  // Volume serial number and file index tell files apart as device and inode
+  // numbers do; the named file is opened for its attributes only.
+  HANDLE open_file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  HANDLE named_file = CreateFileA(path, FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (named_file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION open_info, named_info;
+  bool same = GetFileType(open_file) == FILE_TYPE_DISK &&
+              GetFileInformationByHandle(open_file, &open_info) &&
+              GetFileInformationByHandle(named_file, &named_info) &&
+              open_info.dwVolumeSerialNumber == named_info.dwVolumeSerialNumber &&
+              open_info.nFileIndexHigh == named_info.nFileIndexHigh &&
+              open_info.nFileIndexLow == named_info.nFileIndexLow;
+  CloseHandle(named_file);
+  return same;
 #else
   struct stat open_file, named_file;
   if (fstat(fileno(stream), &open_file) != 0 || stat(path, &named_file) != 0) return false;
@@ -54,10 +74,26 @@ void set_signal_actions() {
 
 #ifdef _WIN32
 
+namespace {
+
+// fopen for writing, except that a directory refused with EACCES, as Windows
+// refuses it, is reported with EISDIR, as POSIX systems report it.
+std::FILE* open_for_writing(const char* path) {
+  std::FILE* stream = std::fopen(path, "w");
+  if (stream == nullptr && errno == EACCES) {
+    struct stat status;
+    bool directory = stat(path, &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+    errno = directory ? EISDIR : EACCES;
+  }
+  return stream;
+}
+
+}  // namespace
+
 int open_printer(const Destination& destination, Printer& printer) {
   printer.name = destination.target;
   if (destination.kind == DestinationKind::kPath) {
-    printer.stream = std::fopen(destination.target, "w");
+    printer.stream = open_for_writing(destination.target);
   } else {
     printer.stream = _popen(destination.target, "w");
     printer.command = 1;
@@ -67,13 +103,22 @@ int open_printer(const Destination& destination, Printer& printer) {
 
 CloseResult close_printer(Printer& printer) {
   CloseResult result;
+  // The C runtime's fclose can return 0 after the flush in it failed, so the
+  // job is flushed and the stream's error indicator tested first.
+  errno = 0;
+  if (std::fflush(printer.stream) != 0 || std::ferror(printer.stream))
+    result.error = errno != 0 ? errno : EIO;
   errno = 0;
   if (printer.command == 0) {
-    if (std::fclose(printer.stream) != 0) result.error = errno != 0 ? errno : EIO;
+    if (std::fclose(printer.stream) != 0 && result.error == 0)
+      result.error = errno != 0 ? errno : EIO;
   } else {
     int status = _pclose(printer.stream);
-    if (status == -1) result.error = errno != 0 ? errno : EIO;
-    else result.exit_status = status;
+    if (status == -1) {
+      if (result.error == 0) result.error = errno != 0 ? errno : EIO;
+    } else {
+      result.exit_status = status;
+    }
   }
   printer.stream = nullptr;
   return result;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs one golden case: run_case.sh CASE_DIR NAME=PROGRAM...
+# Runs one golden case: run_case.sh [--windows=WINE] CASE_DIR NAME=PROGRAM...
 #
 # A case is a folder:
 #   in/      files copied into a fresh working directory before the run
@@ -12,8 +12,17 @@
 #            nothing, nothing, 0)
 #   out/     files the run must leave in the working directory, byte for byte
 # Every other file of the working directory must be as it was before the run.
+#
+# With --windows=WINE each PROGRAM is a Windows program run under WINE. Its
+# standard output and error and the files of out/ must end every line with CR
+# LF; they are compared after CR LF is turned into LF and the program's own
+# path, which Wine passes as the invocation name, into NAME.
 set -u
 
+windows=0
+case $1 in
+  --windows=*) windows=1 wine=${1#--windows=}; shift ;;
+esac
 case_dir=$(cd "$1" && pwd)
 shift
 
@@ -22,10 +31,18 @@ trap 'chmod -R u+rwx "$scratch" 2>/dev/null; rm -rf "$scratch"' EXIT
 work=$scratch/work
 mkdir "$work"
 
+name_edits=()
 for program in "$@"; do
   name=${program%%=*}
   path=${program#*=}
-  eval "$name() { (exec -a $name \"$path\" \"\$@\"); }"
+  if [ $windows = 1 ]; then
+    eval "$name() { \"\$wine\" \"$path\" \"\$@\"; }"
+    # Wine names the program by its full path on drive Z:, the root folder.
+    wine_path=$(printf 'Z:%s' "${path//\//\\}" | sed 's/[][\/.^$*]/\\&/g')
+    name_edits+=(-e "s/$wine_path/$name/g")
+  else
+    eval "$name() { (exec -a $name \"$path\" \"\$@\"); }"
+  fi
 done
 
 # One line per entry below the working directory: type, path, and the link
@@ -48,6 +65,23 @@ failed=0
 fail() {
   echo "FAIL: $*"
   failed=1
+}
+
+# Sets `actual` to the file to compare with what is expected: FILE itself, or
+# under --windows FILE with LF line ends and the programs' names, after
+# checking that each of its line ends is CR LF.
+take_output() {
+  actual=$1
+  [ $windows = 1 ] || return 0
+  local line_ends crlf_ends
+  line_ends=$(tr -cd '\n' < "$1" | wc -c)
+  crlf_ends=$(grep -a -c $'\r$' "$1")
+  if [ "$line_ends" -ne "$crlf_ends" ] || grep -a -q $'\r\r$' "$1"; then
+    fail "$2 has a line end other than CR LF"
+    od -c "$1" | head -20
+  fi
+  actual=$scratch/as_on_linux
+  sed -e $'s/\r$//' "${name_edits[@]}" "$1" > "$actual"
 }
 
 if [ -d "$case_dir/in" ]; then cp -R "$case_dir/in/." "$work/"; fi
@@ -73,9 +107,10 @@ if [ -f "$case_dir/status" ]; then expected_status=$(cat "$case_dir/status"); fi
 for stream in stdout stderr; do
   expected=/dev/null
   if [ -f "$case_dir/$stream" ]; then expected=$case_dir/$stream; fi
-  if ! cmp -s "$expected" "$scratch/$stream"; then
+  take_output "$scratch/$stream" "$stream"
+  if ! cmp -s "$expected" "$actual"; then
     fail "$stream differs"
-    diff -u "$expected" "$scratch/$stream" | cat -A | head -40
+    diff -u "$expected" "$actual" | cat -A | head -40
   fi
 done
 
@@ -88,9 +123,12 @@ fi
 for file in "${expected_outputs[@]}"; do
   if [ ! -f "$work/$file" ]; then
     fail "$file was not written"
-  elif ! cmp -s "$case_dir/out/$file" "$work/$file"; then
+    continue
+  fi
+  take_output "$work/$file" "$file"
+  if ! cmp -s "$case_dir/out/$file" "$actual"; then
     fail "$file differs"
-    diff -u "$case_dir/out/$file" "$work/$file" | cat -A | head -40
+    diff -u "$case_dir/out/$file" "$actual" | cat -A | head -40
   fi
 done
 
