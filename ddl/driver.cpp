@@ -13,7 +13,11 @@
 #include "ddl/parser.h"
 
 #ifdef _WIN32
-#include <filesystem>
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace ddl {
@@ -106,9 +110,21 @@ class OutputNames {
 bool same_file(const char* name, const char* stream_path, std::FILE* stream) {
   if (std::strcmp(name, stream_path) == 0) return true;
 #ifdef _WIN32
-  (void)stream;
-  std::error_code error;
-  return std::filesystem::equivalent(name, stream_path, error);
+  // Volume serial number and file index tell files apart as device and inode
+  // numbers do; the named file is opened for its attributes only.
+  HANDLE open_file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  HANDLE named_file = CreateFileA(name, FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (named_file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION open_info, named_info;
+  bool same = GetFileInformationByHandle(open_file, &open_info) &&
+              GetFileInformationByHandle(named_file, &named_info) &&
+              open_info.dwVolumeSerialNumber == named_info.dwVolumeSerialNumber &&
+              open_info.nFileIndexHigh == named_info.nFileIndexHigh &&
+              open_info.nFileIndexLow == named_info.nFileIndexLow;
+  CloseHandle(named_file);
+  return same;
 #else
   struct stat open_file, named_file;
   if (fstat(fileno(stream), &open_file) != 0 || stat(name, &named_file) != 0) return false;
