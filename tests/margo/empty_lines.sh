@@ -6,9 +6,7 @@
 set -u
 margo=$(realpath "$1")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+source "$(dirname "$0")/../support/work_directory.sh"
 
 awk 'BEGIN {
   for (n = 0; n < 65537; n++) {
@@ -18,11 +16,7 @@ awk 'BEGIN {
   printf "\f" > "expected.out"
 }'
 
-failed=0
-[ "$(wc -c < job.txt)" -eq 65537 ] || { echo "FAIL: job.txt is not 65,537 bytes"; failed=1; }
-MARGO_PRINTER=printer.out timeout 60 "$margo" job.txt || { echo "FAIL: status $?"; failed=1; }
-if ! cmp printer.out expected.out; then
-  echo "FAIL: the output differs"
-  failed=1
-fi
+[ "$(wc -c < job.txt)" -eq 65537 ] || fail "job.txt is not 65,537 bytes"
+MARGO_PRINTER=printer.out timeout 60 "$margo" job.txt || fail "status $?"
+cmp printer.out expected.out || fail "the output differs"
 exit $failed
