@@ -4,7 +4,7 @@
 # ${CMAKE_CURRENT_BINARY_DIR}/skemac_gen; a relative OUTPUT_DIR is taken in the
 # current binary directory), adds them to <target> and OUTPUT_DIR to its
 # include path, and sets <var>, when given, to the list of generated files.
-# The outputs are remade when their schema or skemac changes; an output whose
+# skemac runs again when the schema or skemac changes; an output whose
 # bytes stay the same is left as it was, so its dependents stay up to date.
 #
 # skemac writes its outputs beside its input and names them after the input's
