@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 
 #include "ddl/driver.h"
@@ -23,6 +24,10 @@ static bool open_closed_standard_streams() { return true; }
 #endif
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+  // A write beyond the file-size limit then fails as a full disk does.
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
   if (!open_closed_standard_streams()) return 1;
   return ddl::run_skemac(argc, argv, stdout, stderr);
 }

@@ -67,6 +67,9 @@ void set_signal_actions() {
 #ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef SIGXFSZ
+  std::signal(SIGXFSZ, SIG_IGN);
+#endif
 #ifdef SIGCHLD
   std::signal(SIGCHLD, SIG_DFL);
 #endif
@@ -129,7 +132,7 @@ CloseResult close_printer(Printer& printer) {
 namespace {
 
 // Starts argv[0], found on PATH, with `input` as its standard input and
-// SIGPIPE at its default action. Returns 0 or an errno value.
+// SIGPIPE and SIGXFSZ at their default actions. Returns 0 or an errno value.
 int spawn_with_input(char* const argv[], int input, pid_t& child) {
   posix_spawn_file_actions_t actions;
   int error = posix_spawn_file_actions_init(&actions);
@@ -140,6 +143,7 @@ int spawn_with_input(char* const argv[], int input, pid_t& child) {
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     error = posix_spawnattr_setsigdefault(&attributes, &defaults);
     if (error == 0) error = posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     if (error == 0 && input != STDIN_FILENO)

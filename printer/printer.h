@@ -49,8 +49,9 @@ struct CloseResult {
 CloseResult close_printer(Printer& printer);
 
 // Sets the signal actions a print job needs: writing into a pipe whose reader
-// has gone must fail with an error rather than end the program (print
-// commands get the default action back), and the end of a print command must
+// has gone, or a file beyond the file-size limit, must fail with an error
+// rather than end the program (print commands get the default actions back),
+// and the end of a print command must
 // be waited for even when the caller left SIGCHLD ignored.
 void set_signal_actions();
 
