@@ -69,7 +69,7 @@ void BM_next_token(benchmark::State& state) {
     state.SkipWithError("cannot open /dev/null");
     return;
   }
-  ddl::Reporter reporter{"micro", err};
+  ddl::Reporter reporter{"micro", err, nullptr};
   std::int64_t tokens = 0;
   for (auto _ : state) {
     std::FILE* stream = fmemopen(text.data(), text.size(), "r");
@@ -136,7 +136,7 @@ void BM_generator(benchmark::State& state) {
   bench::record_name(kGeneratedRecord, name);
   ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
   name_upper[ddl::kNameSize - 1] = '\0';
-  ddl::Reporter reporter{"micro", out};
+  ddl::Reporter reporter{"micro", out, nullptr};
 
   // The size of one record's output, for the byte rate.
   char* measured = nullptr;

@@ -12,8 +12,11 @@ struct InputFile {
   InputFile() = default;
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
-  ~InputFile() {
+  ~InputFile() { close(); }
+
+  void close() {
     if (fp1 != nullptr) std::fclose(fp1);
+    fp1 = nullptr;
   }
 
   std::FILE* fp1 = nullptr;

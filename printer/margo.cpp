@@ -53,6 +53,9 @@ int run_margo(int argc, char** argv, const char* printer_setting, std::FILE* con
   }
 
   CopyResult copy = copy_with_margin(input.fp1, printer.stream);
+  // The file is free again before the print command ends: the command may
+  // move it.
+  input.close();
   CloseResult close = close_printer(printer);
 
   if (copy.read_error != 0) report_read_error(reporter, input.name, copy.read_error);
