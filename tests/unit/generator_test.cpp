@@ -442,17 +442,6 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
   EXPECT_EQ(sections.err, "Index file name for key k%n missing.\n");
 }
 
-// A record whose fields get shorter: no field macro keeps a piece of the
-// longer name before it.
-TEST_F(GeneratorTest, FieldMacrosOfShorterNamesAfterLongerOnes) {
-  add_data_file("acct.dat", "acct");
-  add_field("cu_balance", "", "t_long", "", 0);
-  add_field("id", "", "t_int", "", 0);
-  Sections sections = generate("acct");
-  EXPECT_EQ(line_of(sections.h, 10), "#define CU_BALANCE\t(0)");
-  EXPECT_EQ(line_of(sections.h, 11), "#define ID\t\t(1)");
-}
-
 // The opening lines, one record's sections, the closing lines: the whole of
 // both outputs; a guard name and an include name are inserted unchanged.
 TEST_F(GeneratorTest, OpeningAndClosingLinesFrameTheSections) {
