@@ -47,7 +47,7 @@ std::size_t stretch_length(const unsigned char* text, std::size_t length) {
 // pass ends at the end of the text or when it has written size characters,
 // in a quoted stretch too.
 template <typename Rule>
-std::size_t character_pass(const PassText& text, Rule rule) {
+std::size_t character_pass(PassText text, Rule rule) {
   std::size_t read = 0;
   std::size_t written = 0;
   unsigned char previous = 0;
@@ -71,29 +71,29 @@ std::size_t character_pass(const PassText& text, Rule rule) {
 
 // SC_7BIT: clears bit 7 of every character. The code 128 becomes a NUL,
 // which ends the text.
-std::size_t clear_bit_7(const PassText& text) {
+std::size_t clear_bit_7(PassText text) {
   std::size_t written = character_pass(text, [](unsigned char c, unsigned char) { return c & 127; });
   const void* nul = std::memchr(text.out, '\0', written);
   return nul == nullptr ? written : std::size_t(static_cast<const char*>(nul) - text.out);
 }
 
 // SC_NOSPACE: removes every blank and tab.
-std::size_t remove_blanks(const PassText& text) {
+std::size_t remove_blanks(PassText text) {
   return character_pass(text, [](unsigned char c, unsigned char) { return is_blank(c) ? kNothing : c; });
 }
 
 // SC_NOCTRL: turns each tab into a blank and removes every other control
 // character.
-std::size_t remove_controls(const PassText& text) {
+std::size_t remove_controls(PassText text) {
   return character_pass(text, [](unsigned char c, unsigned char) {
-    if (c == '\t') return int(' ');
-    return is_control(c) ? kNothing : c;
+    if (!is_control(c)) return int(c);
+    return c == '\t' ? ' ' : kNothing;
   });
 }
 
 // SC_LTRIM: the text behind its leading blanks and tabs, at most size
 // characters.
-std::size_t trim_left(const PassText& text) {
+std::size_t trim_left(PassText text) {
   std::size_t start = 0;
   while (start < text.length && is_blank(text.in[start])) ++start;
   std::size_t kept = std::min(text.length - start, text.size);
@@ -103,7 +103,7 @@ std::size_t trim_left(const PassText& text) {
 
 // SC_SQUEEZE: each run of blanks and tabs becomes one blank, written for its
 // first character.
-std::size_t squeeze_blanks(const PassText& text) {
+std::size_t squeeze_blanks(PassText text) {
   return character_pass(text, [](unsigned char c, unsigned char previous) {
     if (!is_blank(c)) return int(c);
     return is_blank(previous) ? kNothing : ' ';
@@ -111,12 +111,12 @@ std::size_t squeeze_blanks(const PassText& text) {
 }
 
 // SC_UPPER: turns a to z into A to Z.
-std::size_t to_upper(const PassText& text) {
+std::size_t to_upper(PassText text) {
   return character_pass(text, [](unsigned char c, unsigned char) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
 }
 
 // SC_PARENS: turns [ and ] into ( and ).
-std::size_t brackets_to_parens(const PassText& text) {
+std::size_t brackets_to_parens(PassText text) {
   return character_pass(text, [](unsigned char c, unsigned char) {
     if (c == '[') return int('(');
     return c == ']' ? ')' : c;
@@ -125,7 +125,7 @@ std::size_t brackets_to_parens(const PassText& text) {
 
 // SC_RTRIM: the text without its trailing blanks and tabs, the whole text
 // counted, then cut to size - 1 characters.
-std::size_t trim_right(const PassText& text) {
+std::size_t trim_right(PassText text) {
   std::size_t end = text.length;
   while (end > 0 && is_blank(text.in[end - 1])) --end;
   std::size_t kept = std::min(end, text.size - 1);
@@ -133,32 +133,27 @@ std::size_t trim_right(const PassText& text) {
   return kept;
 }
 
-struct Pass {
-  std::uint16_t flag;
-  std::size_t (*run)(const PassText&);
-};
-
-// In the order of their bits, lowest first.
-constexpr Pass kPasses[] = {
-    {SC_7BIT, clear_bit_7}, {SC_NOSPACE, remove_blanks}, {SC_NOCTRL, remove_controls},
-    {SC_LTRIM, trim_left},  {SC_SQUEEZE, squeeze_blanks}, {SC_UPPER, to_upper},
-    {SC_PARENS, brackets_to_parens}, {SC_RTRIM, trim_right},
-};
-
-// Runs the passes that flags selects over the `length` characters at src,
-// the first from src into dst and each later one in dst itself, and fills
-// the rest of dst's size bytes with NULs.
+// Runs the passes that flags selects, in the order of their bits, over the
+// `length` characters at src: the first from src into dst, each later one in
+// dst itself. Then fills the rest of dst's size bytes with NULs.
 void convert_text(char* dst, const char* src, std::size_t length, std::uint16_t flags, std::size_t size) {
   PassText text{reinterpret_cast<const unsigned char*>(src), length, dst, size, (flags & SC_QUOTED) != 0};
+  auto run = [&](std::size_t (*pass)(PassText)) {
+    text.length = pass(text);
+    text.in = reinterpret_cast<const unsigned char*>(dst);
+  };
   if ((flags & kPassFlags) == 0) {  // a bounded copy
     text.length = std::min(length, size);
     std::memmove(dst, src, text.length);
   }
-  for (const Pass& pass : kPasses) {
-    if ((flags & pass.flag) == 0) continue;
-    text.length = pass.run(text);
-    text.in = reinterpret_cast<const unsigned char*>(dst);
-  }
+  if (flags & SC_7BIT) run(clear_bit_7);
+  if (flags & SC_NOSPACE) run(remove_blanks);
+  if (flags & SC_NOCTRL) run(remove_controls);
+  if (flags & SC_LTRIM) run(trim_left);
+  if (flags & SC_SQUEEZE) run(squeeze_blanks);
+  if (flags & SC_UPPER) run(to_upper);
+  if (flags & SC_PARENS) run(brackets_to_parens);
+  if (flags & SC_RTRIM) run(trim_right);
   std::memset(dst + text.length, 0, size - text.length);
 }
 
