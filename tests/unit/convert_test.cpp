@@ -159,6 +159,22 @@ TEST(ConvertString, QuotedStretches) {
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
 
+// Where a pass stops at size and the next one starts from what is left:
+// combinations of flags and sizes that no caller in the program uses.
+TEST(ConvertString, CutsBetweenPasses) {
+  const ConversionCase cases[] = {
+      {"the first pass cuts, the later ones work on the cut text", "a   b c",
+       SC_NOCTRL | SC_SQUEEZE | SC_RTRIM, 6, "a b\0\0\0"s},
+      {"squeezed after the cut, without SC_RTRIM", "a  bcd", SC_NOCTRL | SC_SQUEEZE, 4, "a b\0"s},
+      {"a removed character leaves room for one more", "a\x01" "bc", SC_NOCTRL, 3, "abc"},
+      {"SC_RTRIM alone on a text longer than size", "\tabcdefghijklmnop", SC_RTRIM, 10,
+       "\tabcdefgh\0"s},
+      {"a stretch shielded from SC_7BIT and SC_UPPER alike", "'ab'", SC_7BIT | SC_QUOTED | SC_UPPER, 8,
+       "'ab'\0\0\0\0"s},
+  };
+  for (const ConversionCase& c : cases) expect_conversion(c);
+}
+
 TEST(ConvertString, SourceAndDestinationOverlap) {
   struct Row {
     const char* label;
