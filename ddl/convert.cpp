@@ -34,7 +34,8 @@ struct PassText {
 };
 
 // The length of the quoted stretch at the start of text: up to and including
-// the next of its opening quote, or all of the text when none closes it.
+// the next quote like the one it opens with, or all of the text when none
+// closes it.
 std::size_t stretch_length(const unsigned char* text, std::size_t length) {
   const void* closing = std::memchr(text + 1, text[0], length - 1);
   if (closing == nullptr) return length;
@@ -54,7 +55,8 @@ std::size_t character_pass(PassText text, Rule rule) {
   while (read < text.length && written < text.size) {
     unsigned char c = text.in[read];
     if (text.quoted && is_quote(c)) {
-      std::size_t copied = std::min(stretch_length(text.in + read, text.length - read), text.size - written);
+      std::size_t stretch = stretch_length(text.in + read, text.length - read);
+      std::size_t copied = std::min(stretch, text.size - written);
       std::memmove(text.out + written, text.in + read, copied);
       read += copied;
       written += copied;
@@ -72,14 +74,17 @@ std::size_t character_pass(PassText text, Rule rule) {
 // SC_7BIT: clears bit 7 of every character. The code 128 becomes a NUL,
 // which ends the text.
 std::size_t clear_bit_7(PassText text) {
-  std::size_t written = character_pass(text, [](unsigned char c, unsigned char) { return c & 127; });
+  std::size_t written =
+      character_pass(text, [](unsigned char c, unsigned char) { return c & 127; });
   const void* nul = std::memchr(text.out, '\0', written);
   return nul == nullptr ? written : std::size_t(static_cast<const char*>(nul) - text.out);
 }
 
 // SC_NOSPACE: removes every blank and tab.
 std::size_t remove_blanks(PassText text) {
-  return character_pass(text, [](unsigned char c, unsigned char) { return is_blank(c) ? kNothing : c; });
+  return character_pass(text, [](unsigned char c, unsigned char) {
+    return is_blank(c) ? kNothing : c;
+  });
 }
 
 // SC_NOCTRL: turns each tab into a blank and removes every other control
@@ -112,7 +117,9 @@ std::size_t squeeze_blanks(PassText text) {
 
 // SC_UPPER: turns a to z into A to Z.
 std::size_t to_upper(PassText text) {
-  return character_pass(text, [](unsigned char c, unsigned char) { return c >= 'a' && c <= 'z' ? c - 32 : c; });
+  return character_pass(text, [](unsigned char c, unsigned char) {
+    return c >= 'a' && c <= 'z' ? c - 32 : c;
+  });
 }
 
 // SC_PARENS: turns [ and ] into ( and ).
@@ -136,8 +143,10 @@ std::size_t trim_right(PassText text) {
 // Runs the passes that flags selects, in the order of their bits, over the
 // `length` characters at src: the first from src into dst, each later one in
 // dst itself. Then fills the rest of dst's size bytes with NULs.
-void convert_text(char* dst, const char* src, std::size_t length, std::uint16_t flags, std::size_t size) {
-  PassText text{reinterpret_cast<const unsigned char*>(src), length, dst, size, (flags & SC_QUOTED) != 0};
+void convert_text(char* dst, const char* src, std::size_t length, std::uint16_t flags,
+                  std::size_t size) {
+  const bool quoted = (flags & SC_QUOTED) != 0;
+  PassText text{reinterpret_cast<const unsigned char*>(src), length, dst, size, quoted};
   auto run = [&](std::size_t (*pass)(PassText)) {
     text.length = pass(text);
     text.in = reinterpret_cast<const unsigned char*>(dst);

@@ -36,8 +36,10 @@ std::vector<bool> quoted_stretches(const std::string& text) {
 }
 
 // One of the six character passes, its output cut at size characters.
-std::string character_pass(const std::string& text, std::uint16_t pass, bool quoted, std::size_t size) {
-  std::vector<bool> shielded = quoted ? quoted_stretches(text) : std::vector<bool>(text.size(), false);
+std::string character_pass(const std::string& text, std::uint16_t pass, bool quoted,
+                           std::size_t size) {
+  std::vector<bool> shielded =
+      quoted ? quoted_stretches(text) : std::vector<bool>(text.size(), false);
   std::string out;
   bool in_run = false;
   for (std::size_t i = 0; i < text.size() && out.size() < size; ++i) {

@@ -124,7 +124,8 @@ TEST(ConvertString, SevenBitAndControlCharacters) {
       {"SC_RTRIM keeps blanks before a line feed", "ab  \n", SC_RTRIM, 20, padded("ab  \n", 20)},
       {"SC_NOCTRL removes the line feed first", "ab  \n", SC_NOCTRL | SC_RTRIM, 20,
        padded("ab", 20)},
-      {"SC_RTRIM trims the blank before a final 128", "a \x80", SC_7BIT | SC_RTRIM, 20, padded("a", 20)},
+      {"SC_RTRIM trims the blank before a final 128", "a \x80", SC_7BIT | SC_RTRIM, 20,
+       padded("a", 20)},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
@@ -153,8 +154,8 @@ TEST(ConvertString, QuotedStretches) {
       {"a stretch at the size limit", "ab'cdef'", SC_QUOTED | SC_UPPER, 5, "AB'cd"},
       {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
        5, "AB'c\0"s},
-      {"a stretch at the size limit behind removed characters", "a  'b c d'", SC_QUOTED | SC_NOSPACE, 6,
-       "a'b c "},
+      {"a stretch at the size limit behind removed characters", "a  'b c d'",
+       SC_QUOTED | SC_NOSPACE, 6, "a'b c "},
       {"a full output before the opening quote", "abc'd'", SC_QUOTED | SC_UPPER, 3, "ABC"},
       {"control characters kept inside, removed outside", "a\t'b\tc\x01'\x01" "d",
        SC_QUOTED | SC_NOCTRL, 20, padded("a 'b\tc\x01'd", 20)},
@@ -174,8 +175,8 @@ TEST(ConvertString, CutsBetweenPasses) {
       {"a removed character leaves room for one more", "a\x01" "bc", SC_NOCTRL, 3, "abc"},
       {"SC_RTRIM alone on a text longer than size", "\tabcdefghijklmnop", SC_RTRIM, 10,
        "\tabcdefgh\0"s},
-      {"a stretch shielded from SC_7BIT and SC_UPPER alike", "'ab'", SC_7BIT | SC_QUOTED | SC_UPPER, 8,
-       "'ab'\0\0\0\0"s},
+      {"a stretch shielded from SC_7BIT and SC_UPPER alike", "'ab'",
+       SC_7BIT | SC_QUOTED | SC_UPPER, 8, "'ab'\0\0\0\0"s},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
