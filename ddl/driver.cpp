@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "ddl/convert.h"
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
+#include "ddl/names.h"
 #include "ddl/parser.h"
 
 #ifdef _WIN32
@@ -218,10 +220,10 @@ bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& r
 // The parser's result; system_error is the error number of a failed read or
 // allocation that ended the analysis, 0 when none did.
 int parse(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream, Tables& tables,
-          const Reporter& reporter, int& system_error) {
+          NameSet& names, const Reporter& reporter, int& system_error) {
   Lexer lexer(ddl_stream, reporter);
   Generator generator(tables, h_stream, i_stream, reporter.err);
-  Parser parser(lexer, tables, generator, reporter);
+  Parser parser(lexer, tables, names, generator, reporter);
   int result = parser.parse_ddl();
   system_error = lexer.system_error();
   return result;
@@ -236,7 +238,17 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
   // A failed write to an output may have left errno set: only a failure of
   // the analyser's reads or storage gives the reason.
   int system_error = 0;
-  if (parse(ddl_stream, h_stream, i_stream, tables, reporter, system_error) != 0) {
+  int result = 0;
+  try {
+    NameSet names(guard_name);
+    result = parse(ddl_stream, h_stream, i_stream, tables, names, reporter, system_error);
+  } catch (const std::bad_alloc&) {
+    // No storage for the names: reported as every allocation failure is.
+    errno = ENOMEM;
+    report_system_error(reporter, "insufficient memory");
+    return kFailure;
+  }
+  if (result != 0) {
     if (system_error == ENOMEM) {
       // No storage for a line: reported once, as every allocation failure is.
     } else if (system_error != 0) {

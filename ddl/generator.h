@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ddl/limits.h"
+#include "ddl/names.h"
 #include "ddl/tables.h"
 
 namespace ddl {
@@ -64,41 +65,34 @@ class Generator {
   // file and index file names are reported on err.
   Generator(const Tables& tables, std::FILE* h_stream, std::FILE* i_stream, std::FILE* err);
 
-  // Both sections of a record: the .h section, then the .i section.
-  void write_record(const char* record_name, const char* record_name_upper,
-                    std::int16_t field_count, const FieldEntry* fields);
+  // Both sections of a record, whose generated names are `names`: the .h
+  // section, then the .i section.
+  void write_record(const char* record_name, const RecordNames& names, std::int16_t field_count,
+                    const FieldEntry* fields);
 
   // The .h section. -1 with errno EINVAL and nothing written when an argument
   // is absent or field_count is below 1.
-  int write_record_header(std::FILE* stream, const char* record_name,
-                          const char* record_name_upper, std::int16_t field_count,
-                          const FieldEntry* fields);
-  // The .i section; uses the prefix the last write_record_header computed.
-  int write_field_list(std::FILE* stream, const char* record_name, std::int16_t field_count,
-                       const FieldEntry* fields);
+  int write_record_header(std::FILE* stream, const char* record_name, const RecordNames& names,
+                          std::int16_t field_count, const FieldEntry* fields);
+  // The .i section.
+  int write_field_list(std::FILE* stream, const char* record_name, const RecordNames& names,
+                       std::int16_t field_count, const FieldEntry* fields);
 
   // The file name of the first data file statement for the record, or of the
   // first index file statement for the key field; nullptr, after reporting
   // it, when there is none.
   const char* data_file_name(const char* record_name);
   const char* index_file_name(const char* field_name);
-  // The upper-case field name, valid until the next call.
-  const char* field_macro_name(const char* field_name);
-
-  char record_prefix[kPrefixSize] = {};
-  char record_prefix_upper[kPrefixSize] = {};
 
  private:
-  void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
-  void write_field_number(const FieldEntry& field, int number);
+  void write_field_number(const FieldEntry& field, const char* macro, int number);
   void write_field_definition(std::string_view record_type, const FieldEntry& field);
 
   const Tables& tables_;
   std::FILE* h_stream_;
   std::FILE* i_stream_;
   std::FILE* err_;
-  char field_macro_[kMacroNameSize] = {};
   SectionText section_;
 };
 

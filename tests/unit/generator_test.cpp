@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "ddl/convert.h"
 #include "tests/support/capture.h"
 
 namespace ddl {
@@ -68,34 +67,42 @@ class GeneratorTest : public ::testing::Test {
     add_field("cu_balance", "", "t_money", "money_t", 0);
   }
 
+  // The generated names of the record in the field table, as the parser
+  // makes them.
+  RecordNames names_of(const char* record_name) {
+    RecordNames names{};
+    for (int k = 0; k < tables_.fields.count; ++k)
+      make_field_macro(names.field_macros[k], fields_[k].name);
+    make_record_names(names, record_name, fields_[0].name, tables_.data_files);
+    return names;
+  }
+
   // Both sections of one record through the two writers, each given its
   // stream, followed by emptying the field table for the next record.
   Sections generate(Generator& generator, const char* record_name) {
-    char record_name_upper[kNameSize];
-    convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
-    record_name_upper[kNameSize - 1] = '\0';
+    RecordNames names = names_of(record_name);
     Capture h;
     Capture i;
     errno = EBADF;
-    EXPECT_EQ(generator.write_record_header(h.stream(), record_name, record_name_upper,
-                                            tables_.fields.count, fields_),
+    EXPECT_EQ(generator.write_record_header(h.stream(), record_name, names, tables_.fields.count,
+                                            fields_),
               0);
     EXPECT_EQ(errno, 0);
-    EXPECT_EQ(generator.write_field_list(i.stream(), record_name, tables_.fields.count, fields_), 0);
+    EXPECT_EQ(
+        generator.write_field_list(i.stream(), record_name, names, tables_.fields.count, fields_),
+        0);
     tables_.fields.count = 0;
     return {h.text(), i.text(), ""};
   }
   // Both sections as the parser has them written: one call, to the
   // generator's own two streams.
   Sections generate(const char* record_name) {
-    char record_name_upper[kNameSize];
-    convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
-    record_name_upper[kNameSize - 1] = '\0';
+    RecordNames names = names_of(record_name);
     Capture h;
     Capture i;
     Capture err;
     Generator generator(tables_, h.stream(), i.stream(), err.stream());
-    generator.write_record(record_name, record_name_upper, tables_.fields.count, fields_);
+    generator.write_record(record_name, names, tables_.fields.count, fields_);
     tables_.fields.count = 0;
     return {h.text(), i.text(), err.text()};
   }
@@ -289,8 +296,6 @@ TEST_F(GeneratorTest, OneFieldRecords) {
                                                {"@FIELD@", c.name},
                                                {"@TYPE@", c.type_name},
                                                {"@KEY@", c.key}}));
-    EXPECT_STREQ(generator.record_prefix, c.prefix);
-    EXPECT_STREQ(generator.record_prefix_upper, c.prefix_upper);
   }
   EXPECT_EQ(err.text(), "");
 }
@@ -333,26 +338,25 @@ TEST_F(GeneratorTest, InvalidHeaderArgumentsWriteNothing) {
     const char* label;
     bool stream;
     const char* record_name;
-    const char* record_name_upper;
     const FieldEntry* fields;
     std::int16_t count;
   };
   const Case cases[] = {
-      {"no stream", false, "customer", "CUSTOMER", fields_, 3},
-      {"no record name", true, nullptr, "CUSTOMER", fields_, 3},
-      {"no upper-case record name", true, "customer", nullptr, fields_, 3},
-      {"no field table", true, "customer", "CUSTOMER", nullptr, 3},
-      {"count 0", true, "customer", "CUSTOMER", fields_, 0},
-      {"count -1", true, "customer", "CUSTOMER", fields_, -1},
+      {"no stream", false, "customer", fields_, 3},
+      {"no record name", true, nullptr, fields_, 3},
+      {"no field table", true, "customer", nullptr, 3},
+      {"count 0", true, "customer", fields_, 0},
+      {"count -1", true, "customer", fields_, -1},
   };
+  const RecordNames names = names_of("customer");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Capture out;
     Capture err;
     Generator generator(tables_, nullptr, nullptr, err.stream());
     errno = 0;
-    EXPECT_EQ(generator.write_record_header(c.stream ? out.stream() : nullptr, c.record_name,
-                                            c.record_name_upper, c.count, c.fields),
+    EXPECT_EQ(generator.write_record_header(c.stream ? out.stream() : nullptr, c.record_name, names,
+                                            c.count, c.fields),
               -1);
     EXPECT_EQ(errno, EINVAL);
     EXPECT_EQ(out.text(), "");
@@ -426,8 +430,9 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
   Generator generator(tables_, nullptr, nullptr, err.stream());
   Capture h;
   Capture i;
-  ASSERT_EQ(generator.write_record_header(h.stream(), "r%s", "R%S", 1, fields_), 0);
-  generator.write_field_list(i.stream(), "r%s", 1, fields_);
+  const RecordNames names = names_of("r%s");
+  ASSERT_EQ(generator.write_record_header(h.stream(), "r%s", names, 1, fields_), 0);
+  generator.write_field_list(i.stream(), "r%s", names, 1, fields_);
   EXPECT_EQ(h.text(),
             "/* vorla name */\n"
             "#define R%S\t\"%d.dat\"\n"
@@ -456,23 +461,6 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
             "};\n"
             "\n");
   EXPECT_EQ(err.text(), "Index file name for key k%n missing.\n");
-}
-
-TEST(FieldMacroName, UpperCasesTheWholeName) {
-  Tables tables{};
-  Generator generator(tables, nullptr, nullptr, stderr);
-  const char sixty[] = "abcdefghijklmnopqrstuvwxyz_0123456789abcdefghijklmnopqrstuvw";
-  const char sixty_upper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789ABCDEFGHIJKLMNOPQRSTUVW";
-  static_assert(sizeof sixty == kNameSize);
-  EXPECT_STREQ(generator.field_macro_name("cu_Name2"), "CU_NAME2");
-  EXPECT_STREQ(generator.field_macro_name(sixty), sixty_upper);
-}
-
-TEST(FieldMacroName, AShorterNameKeepsNothingOfALongerOne) {
-  Tables tables{};
-  Generator generator(tables, nullptr, nullptr, stderr);
-  EXPECT_STREQ(generator.field_macro_name("cu_balance"), "CU_BALANCE");
-  EXPECT_STREQ(generator.field_macro_name("id"), "ID");
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The names the outputs define, and the set of names a schema has defined so
+// far: every generated name means one thing, so that the outputs compile and
+// no macro has two values.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ddl/limits.h"
+#include "ddl/tables.h"
+
+namespace ddl {
+
+// The names one record's sections define. They are made here alone; the
+// checks and the generator both read them.
+struct RecordNames {
+  char data_file_macro[kNameSize];  // the record name upper-cased
+  char type[kNameSize + 2];         // name_t
+  char prefix[kPrefixSize];         // cu for a first field cu_id
+  char prefix_upper[kPrefixSize];
+  char count_macro[kPrefixSize + 4];  // CUFLDC
+  char list[kPrefixSize + 4];         // cufldv
+  char field_macros[kMaxFields][kMacroNameSize];  // each field name upper-cased
+  const char* data_file_name;  // the record's data file, nullptr when it has none
+};
+
+// The upper-case field name.
+void make_field_macro(char (&macro)[kMacroNameSize], const char* field_name);
+
+// The record's own names: its data file macro and type from its name, the
+// prefix from the first 4 characters of its first field, cut at the first
+// "_", and the count macro and list from the prefix. The field macros are
+// made one by one as the fields come.
+void make_record_names(RecordNames& names, const char* record_name, const char* first_field_name,
+                       const DataFileTable& data_files);
+
+// A name that a check refused, and the message that says why.
+struct NameClash {
+  const char* message = nullptr;  // a format with one %s, nullptr when there is no clash
+  const char* name = nullptr;
+  explicit operator bool() const { return message != nullptr; }
+};
+
+// What the outputs' names mean so far. A name may at once be a macro (with
+// its text), a global name (with its role) and a member of some record.
+class NameSet {
+ public:
+  // Holds the include guards guard_name_H and guard_name_I, and the names
+  // the outputs take from the standard and the library's headers.
+  explicit NameSet(const char* guard_name);
+
+  // The checks of field `index` of a record, whose earlier fields stand
+  // before it in `fields`; its macro is names.field_macros[index]. Its names
+  // join the set as each check passes.
+  NameClash add_field(const FieldEntry* fields, int index, const RecordNames& names);
+  // The checks of a record's own names at its final ";".
+  NameClash add_record(const RecordNames& names, int field_count);
+
+ private:
+  enum class Role : unsigned char { none, type, list, ctype, type_name };
+  struct Meaning {
+    bool keyword = false;
+    bool member = false;  // a field name of some record
+    Role role = Role::none;
+    const char* macro_text = nullptr;  // the macro's text, nullptr when it is no macro
+  };
+
+  Meaning& meaning(std::string_view name);
+  // The check that every macro gets: no member, no global name, and no other
+  // text as a macro; on success the name is a macro with this text.
+  bool define_macro(Meaning& meaning, std::string_view text);
+  const char* keep(std::string_view text);
+
+  std::unordered_map<std::string_view, Meaning> names_;
+  // The texts of the names and of the macros, in blocks that never move.
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  std::size_t block_used_ = 0;
+};
+
+}  // namespace ddl
