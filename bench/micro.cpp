@@ -118,10 +118,9 @@ void fill_tables(ddl::Tables& tables, int fields) {
 
 // Both sections of one record, written to /dev/null through stdio.
 void write_record(ddl::Generator& generator, std::FILE* stream, const ddl::Tables& tables,
-                  const char* name, const char* name_upper) {
-  generator.write_record_header(stream, name, name_upper, tables.fields.count,
-                                tables.fields.entries);
-  generator.write_field_list(stream, name, tables.fields.count, tables.fields.entries);
+                  const char* name, const ddl::RecordNames& names) {
+  generator.write_record_header(stream, name, names, tables.fields.count, tables.fields.entries);
+  generator.write_field_list(stream, name, names, tables.fields.count, tables.fields.entries);
 }
 
 void BM_generator(benchmark::State& state) {
@@ -133,21 +132,22 @@ void BM_generator(benchmark::State& state) {
   }
   fill_tables(tables, ddl::kMaxFields);
   char name[ddl::kNameSize];
-  char name_upper[ddl::kNameSize];
   bench::record_name(kGeneratedRecord, name);
-  ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
-  name_upper[ddl::kNameSize - 1] = '\0';
+  static ddl::RecordNames names;
+  for (int field = 0; field < tables.fields.count; ++field)
+    ddl::make_field_macro(names.field_macros[field], tables.fields.entries[field].name);
+  ddl::make_record_names(names, name, tables.fields.entries[0].name, tables.data_files);
   ddl::Generator generator(tables, out, out, out);
 
   // The size of one record's output, for the byte rate.
   char* measured = nullptr;
   std::size_t record_bytes = 0;
   std::FILE* sizing = open_memstream(&measured, &record_bytes);
-  write_record(generator, sizing, tables, name, name_upper);
+  write_record(generator, sizing, tables, name, names);
   std::fclose(sizing);
   std::free(measured);
 
-  for (auto _ : state) write_record(generator, out, tables, name, name_upper);
+  for (auto _ : state) write_record(generator, out, tables, name, names);
   state.SetBytesProcessed(state.iterations() * std::int64_t(record_bytes));
   ddl::release_tables(tables);
   std::fclose(out);

@@ -90,37 +90,30 @@ NameSet::NameSet(const char* guard_name) {
     define_macro(meaning(guard), "");
   }
   for (std::string_view keyword : kKeywords) meaning(keyword).keyword = true;
-  for (std::string_view macro : kLibraryMacros) meaning(macro).macro_text = keep(kLibraryMacroText);
+  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), kLibraryMacroText);
   for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
-NameClash NameSet::add_field(const FieldEntry* fields, int index, const RecordNames& names) {
-  const FieldEntry& field = fields[index];
-  std::string_view name(field.name);
-  Meaning& as_name = meaning(name);
+NameClash NameSet::add_field(const FieldEntry& field, int index, const char* macro) {
+  Meaning& as_name = meaning(field.name);
   if (as_name.keyword) return {kKeyword, field.name};
-  for (int k = 0; k < index; ++k) {
-    if (fields[k].name[0] == name[0] && name == fields[k].name) return {kTwice, field.name};
-  }
-  if (as_name.macro_text != nullptr) return {kDefined, field.name};
-  as_name.member = true;
+  if (as_name.member_of == record_) return {kTwice, field.name};
+  if (as_name.macro_text.data() != nullptr) return {kDefined, field.name};
+  as_name.member_of = record_;
 
   if (field.c_type[0] != '\0') {
-    std::string_view c_type(field.c_type);
-    Meaning& as_c_type = meaning(c_type);
-    if (as_c_type.macro_text != nullptr || as_c_type.role == Role::list ||
+    Meaning& as_c_type = meaning(field.c_type);
+    if (as_c_type.macro_text.data() != nullptr || as_c_type.role == Role::list ||
         as_c_type.role == Role::type_name)
       return {kDefined, field.c_type};
     if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
-    std::string_view type_name(field.type_name);
-    Meaning& as_type_name = meaning(type_name);
-    if (as_type_name.macro_text != nullptr ||
+    Meaning& as_type_name = meaning(field.type_name);
+    if (as_type_name.macro_text.data() != nullptr ||
         (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
       return {kDefined, field.type_name};
     as_type_name.role = Role::type_name;
   }
 
-  const char* macro = names.field_macros[index];
   char text[16];
   if (!define_macro(meaning(macro), number_text(text, index))) return {kDefined, macro};
   return {};
@@ -128,24 +121,23 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const RecordNa
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
   // The data file macro's text: its file name quoted, "" when it has none.
-  char quoted[kFileNameSize + 2] = "\"";
-  std::size_t length = 1;
+  char quoted[kFileNameSize + 2];
+  std::size_t length = 0;
+  quoted[length++] = '"';
   if (names.data_file_name != nullptr) {
-    length += strnlen(names.data_file_name, kFileNameSize - 1);
-    std::memcpy(quoted + 1, names.data_file_name, length - 1);
+    std::size_t name_length = strnlen(names.data_file_name, kFileNameSize - 1);
+    std::memcpy(quoted + length, names.data_file_name, name_length);
+    length += name_length;
   }
   quoted[length++] = '"';
   if (!define_macro(meaning(names.data_file_macro), std::string_view(quoted, length)))
     return {kDefined, names.data_file_macro};
-  Meaning& as_type = meaning(names.type);
-  if (as_type.macro_text != nullptr || as_type.role != Role::none) return {kDefined, names.type};
-  as_type.role = Role::type;
+  if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
   char text[16];
   if (!define_macro(meaning(names.count_macro), number_text(text, field_count)))
     return {kDefined, names.count_macro};
-  Meaning& as_list = meaning(names.list);
-  if (as_list.macro_text != nullptr || as_list.role != Role::none) return {kDefined, names.list};
-  as_list.role = Role::list;
+  if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
+  ++record_;
   return {};
 }
 
@@ -153,18 +145,25 @@ NameClash NameSet::add_record(const RecordNames& names, int field_count) {
 NameSet::Meaning& NameSet::meaning(std::string_view name) {
   auto found = names_.find(name);
   if (found != names_.end()) return found->second;
-  return names_.emplace(std::string_view(keep(name), name.size()), Meaning{}).first->second;
+  return names_.emplace(keep(name), Meaning{}).first->second;
 }
 
 bool NameSet::define_macro(Meaning& meaning, std::string_view text) {
-  if (meaning.member || meaning.role != Role::none) return false;
-  if (meaning.macro_text != nullptr) return text == meaning.macro_text;
+  if (meaning.member_of != kNoRecord || meaning.role != Role::none) return false;
+  if (meaning.macro_text.data() != nullptr) return text == meaning.macro_text;
   meaning.macro_text = keep(text);
   return true;
 }
 
+// A record's type or list: a name that means nothing yet.
+bool NameSet::define_global(Meaning& meaning, Role role) {
+  if (meaning.macro_text.data() != nullptr || meaning.role != Role::none) return false;
+  meaning.role = role;
+  return true;
+}
+
 // A copy of the text, NUL-terminated, that lives as long as the set.
-const char* NameSet::keep(std::string_view text) {
+std::string_view NameSet::keep(std::string_view text) {
   if (blocks_.empty() || block_used_ + text.size() + 1 > kBlockSize) {
     blocks_.push_back(std::make_unique<char[]>(kBlockSize));
     block_used_ = 0;
@@ -173,7 +172,7 @@ const char* NameSet::keep(std::string_view text) {
   std::memcpy(copy, text.data(), text.size());
   copy[text.size()] = '\0';
   block_used_ += text.size() + 1;
-  return copy;
+  return std::string_view(copy, text.size());
 }
 
 }  // namespace ddl

@@ -52,29 +52,40 @@ class NameSet {
   // the outputs take from the standard and the library's headers.
   explicit NameSet(const char* guard_name);
 
-  // The checks of field `index` of a record, whose earlier fields stand
-  // before it in `fields`; its macro is names.field_macros[index]. Its names
-  // join the set as each check passes.
-  NameClash add_field(const FieldEntry* fields, int index, const RecordNames& names);
-  // The checks of a record's own names at its final ";".
+  // The checks of field `index` of the record being parsed, whose field
+  // macro is `macro`. Its names join the set as each check passes.
+  NameClash add_field(const FieldEntry& field, int index, const char* macro);
+  // The checks of the record's own names at its final ";"; the next field
+  // belongs to the next record.
   NameClash add_record(const RecordNames& names, int field_count);
 
  private:
   enum class Role : unsigned char { none, type, list, ctype, type_name };
+  static constexpr int kNoRecord = -1;
   struct Meaning {
     bool keyword = false;
-    bool member = false;  // a field name of some record
     Role role = Role::none;
-    const char* macro_text = nullptr;  // the macro's text, nullptr when it is no macro
+    int member_of = kNoRecord;  // the last record with a field of this name
+    std::string_view macro_text = {};  // the macro's text; no data when it is no macro
+  };
+  // Names are short: a simple hash of every byte spreads them well enough.
+  struct NameHash {
+    std::size_t operator()(std::string_view name) const {
+      std::size_t hash = 14695981039346656037u;
+      for (unsigned char c : name) hash = (hash ^ c) * 1099511628211u;
+      return hash;
+    }
   };
 
   Meaning& meaning(std::string_view name);
   // The check that every macro gets: no member, no global name, and no other
   // text as a macro; on success the name is a macro with this text.
   bool define_macro(Meaning& meaning, std::string_view text);
-  const char* keep(std::string_view text);
+  bool define_global(Meaning& meaning, Role role);
+  std::string_view keep(std::string_view text);
 
-  std::unordered_map<std::string_view, Meaning> names_;
+  std::unordered_map<std::string_view, Meaning, NameHash> names_;
+  int record_ = 0;  // the number of the record being parsed, from 0
   // The texts of the names and of the macros, in blocks that never move.
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t block_used_ = 0;

@@ -203,9 +203,9 @@ void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (user_type && predefined != nullptr) return fail_action("Predefined data type");
   entry.predefined = predefined;
   if (!is_array) entry.dimension[0] = '\0';
-  make_field_macro(record_names_.field_macros[fields.count], entry.name);
-  if (NameClash clash = names_.add_field(fields.entries, fields.count, record_names_))
-    return fail_names(clash);
+  char (&macro)[kMacroNameSize] = record_names_.field_macros[fields.count];
+  make_field_macro(macro, entry.name);
+  if (NameClash clash = names_.add_field(entry, fields.count, macro)) return fail_names(clash);
   ++fields.count;
 }
 
