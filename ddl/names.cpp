@@ -89,17 +89,31 @@ NameSet::NameSet(const char* guard_name) {
     join(guard, guard_name, suffix);
     define_macro(meaning(guard), "");
   }
-  for (std::string_view keyword : kKeywords) meaning(keyword).keyword = true;
+  char upper[kMacroNameSize];
+  for (std::string_view keyword : kKeywords) {
+    make_field_macro(upper, std::string(keyword).c_str());
+    meaning(upper).keyword = keyword;
+  }
   for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), kLibraryMacroText);
   for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
-NameClash NameSet::add_field(const FieldEntry& field, int index, const char* macro) {
-  Meaning& as_name = meaning(field.name);
-  if (as_name.keyword) return {kKeyword, field.name};
-  if (as_name.member_of == record_) return {kTwice, field.name};
-  if (as_name.macro_text.data() != nullptr) return {kDefined, field.name};
-  as_name.member_of = record_;
+// Every macro is an upper-cased name (the guards, the library's macros and
+// the outputs' own), so a name with a lower-case letter is no macro; and a
+// field name without one is its own field macro, which step 5 refuses, so
+// no accepted field is named like a macro. All the checks of the field name
+// are therefore made on the entry of its field macro, in one lookup.
+NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
+  const FieldEntry& field = fields[index];
+  Meaning& as_macro = meaning(macro);
+  if (as_macro.keyword == field.name) return {kKeyword, field.name};
+  if (as_macro.macro_of_record == record_) {
+    for (int k = 0; k < index; ++k) {
+      if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
+    }
+  }
+  const bool own_macro = std::strcmp(field.name, macro) == 0;
+  if (own_macro && as_macro.macro_text.data() != nullptr) return {kDefined, field.name};
 
   if (field.c_type[0] != '\0') {
     Meaning& as_c_type = meaning(field.c_type);
@@ -115,7 +129,8 @@ NameClash NameSet::add_field(const FieldEntry& field, int index, const char* mac
   }
 
   char text[16];
-  if (!define_macro(meaning(macro), number_text(text, index))) return {kDefined, macro};
+  if (own_macro || !define_macro(as_macro, number_text(text, index))) return {kDefined, macro};
+  as_macro.macro_of_record = record_;
   return {};
 }
 
@@ -149,7 +164,7 @@ NameSet::Meaning& NameSet::meaning(std::string_view name) {
 }
 
 bool NameSet::define_macro(Meaning& meaning, std::string_view text) {
-  if (meaning.member_of != kNoRecord || meaning.role != Role::none) return false;
+  if (meaning.role != Role::none) return false;
   if (meaning.macro_text.data() != nullptr) return text == meaning.macro_text;
   meaning.macro_text = keep(text);
   return true;

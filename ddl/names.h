@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -44,17 +46,20 @@ struct NameClash {
   explicit operator bool() const { return message != nullptr; }
 };
 
-// What the outputs' names mean so far. A name may at once be a macro (with
-// its text), a global name (with its role) and a member of some record.
+// What the outputs' names mean so far: a name may be a macro (with its
+// text) or a global name (with its role). The members, the field names,
+// need no entries of their own (see add_field).
 class NameSet {
  public:
-  // Holds the include guards guard_name_H and guard_name_I, and the names
-  // the outputs take from the standard and the library's headers.
+  // Holds the include guards guard_name_H and guard_name_I (guard_name in
+  // upper case, as the driver makes it), and the names the outputs take
+  // from the standard and the library's headers.
   explicit NameSet(const char* guard_name);
 
-  // The checks of field `index` of the record being parsed, whose field
-  // macro is `macro`. Its names join the set as each check passes.
-  NameClash add_field(const FieldEntry& field, int index, const char* macro);
+  // The checks of field `index` of the record being parsed, whose earlier
+  // fields stand before it in `fields` and whose field macro is `macro`. Its
+  // names join the set as each check passes.
+  NameClash add_field(const FieldEntry* fields, int index, const char* macro);
   // The checks of the record's own names at its final ";"; the next field
   // belongs to the next record.
   NameClash add_record(const RecordNames& names, int field_count);
@@ -62,18 +67,32 @@ class NameSet {
  private:
   enum class Role : unsigned char { none, type, list, ctype, type_name };
   static constexpr int kNoRecord = -1;
+  // What a name means; a macro name's entry also tells what the names that
+  // upper-case to it are: a keyword, a field of the record being parsed.
   struct Meaning {
-    bool keyword = false;
+    std::string_view keyword = {};  // the keyword that upper-cases to this name
     Role role = Role::none;
-    int member_of = kNoRecord;  // the last record with a field of this name
+    int macro_of_record = kNoRecord;  // the last record with a field macro of this name
     std::string_view macro_text = {};  // the macro's text; no data when it is no macro
   };
-  // Names are short: a simple hash of every byte spreads them well enough.
+  // Names are short: a multiply and a rotation per eight bytes spread them
+  // well enough.
   struct NameHash {
     std::size_t operator()(std::string_view name) const {
-      std::size_t hash = 14695981039346656037u;
-      for (unsigned char c : name) hash = (hash ^ c) * 1099511628211u;
-      return hash;
+      std::uint64_t hash = name.size();
+      std::size_t at = 0;
+      for (; at + 8 <= name.size(); at += 8) hash = mix(hash, word(name.data() + at, 8));
+      if (at < name.size()) hash = mix(hash, word(name.data() + at, name.size() - at));
+      return std::size_t(hash ^ (hash >> 29));
+    }
+    static std::uint64_t word(const char* bytes, std::size_t count) {
+      std::uint64_t value = 0;
+      std::memcpy(&value, bytes, count);
+      return value;
+    }
+    static std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
+      hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
+      return (hash << 31) | (hash >> 33);
     }
   };
 
