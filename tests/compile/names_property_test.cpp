@@ -12,12 +12,13 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,6 +46,7 @@ const std::vector<std::string> kFieldSpecials = {
     "auto",  "double",    "vl_fkey",  "vl_funiq", "ac_hdrs", "new",   "class",  "this",
     "bool",  "customer", "CUSTOMER", "item",    "money",    "money_t", "size_t", "cufldv",
     "CUFLDC", "x",       "X",        "If",    "cust_h",   "p_i"};
+const std::vector<std::string> kSharedPrefixes = {"cu_id", "cu_no", "cu_name", "cu"};
 const std::vector<std::string> kTypeNames = {"money", "t_money", "date", "MONEY",
                                              "cu_id", "note",    "Money", "id"};
 const std::vector<std::string> kCTypes = {"money_t", "date_t", "long",   "int",   "customer_t",
@@ -59,11 +61,49 @@ const char kDimension[] = "QDIM";
 const std::set<std::string> kCxxKeywords = {"new", "class", "this", "bool", "delete",
                                             "template", "and", "or", "not"};
 
-const std::regex kRefusal(
-    "[^\n]*skemac: (Field name [A-Za-z0-9_]+ is a C keyword|Field name [A-Za-z0-9_]+ used twice in "
-    "record|Name [A-Za-z0-9_]+ already defined) near line ([0-9]+)\\.\nfatal syntax error\n");
-const std::regex kMissingName(
-    "(Data file name for record|Index file name for key) [A-Za-z0-9_]+ missing\\.\n");
+bool is_name(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  }
+  return true;
+}
+
+// Whether `text` is `before`, a name, then `after`.
+bool is_message(std::string_view text, std::string_view before, std::string_view after) {
+  return text.size() > before.size() + after.size() && text.substr(0, before.size()) == before &&
+         text.substr(text.size() - after.size()) == after &&
+         is_name(text.substr(before.size(), text.size() - before.size() - after.size()));
+}
+
+bool is_missing_name(std::string_view line) {
+  return is_message(line, "Data file name for record ", " missing.") ||
+         is_message(line, "Index file name for key ", " missing.");
+}
+
+// The line a refusal names: the error stream must hold, behind the missing
+// names, one message of the name checks and "fatal syntax error"; 0 when it
+// does not.
+int refused_line(const std::string& err) {
+  std::vector<std::string> lines;
+  std::istringstream in(err);
+  for (std::string line; std::getline(in, line);) {
+    if (!is_missing_name(line)) lines.push_back(line);
+  }
+  if (lines.size() != 2 || lines[1] != "fatal syntax error") return 0;
+  const std::string_view report = lines[0];
+  const std::size_t message_at = report.find("skemac: ");
+  const std::size_t line_at = report.rfind(" near line ");
+  if (message_at == std::string_view::npos || line_at == std::string_view::npos ||
+      report.back() != '.')
+    return 0;
+  const std::string_view message = report.substr(message_at + 8, line_at - message_at - 8);
+  if (!is_message(message, "Field name ", " is a C keyword") &&
+      !is_message(message, "Field name ", " used twice in record") &&
+      !is_message(message, "Name ", " already defined"))
+    return 0;
+  return std::atoi(std::string(report.substr(line_at + 11)).c_str());
+}
 
 class Random {
  public:
@@ -123,10 +163,11 @@ Schema make_schema(Random& random) {
     schema.record_types.insert(record + "_t");
     line("record " + record + " {");
     std::set<std::string> members, own_c_types;
-    const int fields = 1 + int(random.below(4));
+    const int fields = 1 + int(random.below(random.chance(50) ? 2 : 4));
     for (int f = 0; f < fields; ++f) {
       std::string text = random.chance(20) ? "key " : random.chance(10) ? "unique key " : "";
-      const std::string name = field_name(random);
+      // First fields that share a prefix, in records of one size as often as not.
+      const std::string name = f == 0 && random.chance(40) ? random.pick(kSharedPrefixes) : field_name(random);
       if (random.chance(30)) {
         const std::string& type_name = random.pick(kTypeNames);
         const std::string& c_type = random.pick(kCTypes);
@@ -245,14 +286,12 @@ TEST(NameProperty, AcceptedSchemasCompileAndRefusedOnesNameTheirLine) {
       write_file(dir / "check.c", prelude(schema) + "#include \"" + schema.base + ".i\"\n");
       accepted_units[0].push_back(dir / "check.c");
       if (schema.cxx) accepted_units[1].push_back(dir / "check.c");
-      EXPECT_TRUE(std::regex_replace(err, kMissingName, "").empty()) << err;
+      std::istringstream in(err);
+      for (std::string line; std::getline(in, line);) EXPECT_TRUE(is_missing_name(line)) << err;
       continue;
     }
     ++refused;
-    std::smatch refusal;
-    const std::string reported = std::regex_replace(err, kMissingName, "");
-    ASSERT_TRUE(std::regex_match(reported, refusal, kRefusal)) << err;
-    EXPECT_EQ(schema.semicolon_lines.count(std::stoi(refusal[2].str())), 1u) << err;
+    EXPECT_EQ(schema.semicolon_lines.count(refused_line(err)), 1u) << err;
     EXPECT_EQ(read_file(dir / (schema.base + ".h")).find("#endif\t/* #ifndef"), std::string::npos);
     EXPECT_EQ(read_file(dir / (schema.base + ".i")).find("#endif\t/* #ifndef"), std::string::npos);
   }
