@@ -82,8 +82,9 @@ void make_key_field(Random& random, int key, bool first, ddl::FieldEntry& entry)
 void make_first_field(int record, ddl::FieldEntry& entry) {
   constexpr int kLetters = 26;
   auto letter = [&](int place) { return char('a' + record / place % kLetters); };
-  std::snprintf(entry.name, sizeof entry.name, "%c%c%c%c_no", letter(kLetters * kLetters * kLetters),
-                letter(kLetters * kLetters), letter(kLetters), letter(1));
+  std::snprintf(entry.name, sizeof entry.name, "%c%c%c%c_no",
+                letter(kLetters * kLetters * kLetters), letter(kLetters * kLetters),
+                letter(kLetters), letter(1));
   copy_text(entry.type_name, "t_long");
 }
 

@@ -1,10 +1,9 @@
 #include "ddl/parser.h"
 
 #include <charconv>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
-
 
 namespace ddl {
 
@@ -205,7 +204,8 @@ void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (!is_array) entry.dimension[0] = '\0';
   char (&macro)[kMacroNameSize] = record_names_.field_macros[fields.count];
   make_field_macro(macro, entry.name);
-  if (NameClash clash = names_.add_field(fields.entries, fields.count, macro)) return fail_names(clash);
+  if (NameClash clash = names_.add_field(fields.entries, fields.count, macro))
+    return fail_names(clash);
   ++fields.count;
 }
 

@@ -157,8 +157,10 @@ Schema make_schema(Random& random) {
   const int records = 1 + int(random.below(3));
   for (int r = 0; r < records; ++r) {
     const std::string record = random.pick(kRecordNames);
-    if (random.chance(70))
-      line("data file \"" + std::string(random.chance(50) ? "a" : "b") + ".dat\" contains " + record + ";");
+    if (random.chance(70)) {
+      const std::string file = random.chance(50) ? "a.dat" : "b.dat";
+      line("data file \"" + file + "\" contains " + record + ";");
+    }
     if (kCxxKeywords.count(record) != 0) schema.cxx = false;
     schema.record_types.insert(record + "_t");
     line("record " + record + " {");
@@ -167,7 +169,8 @@ Schema make_schema(Random& random) {
     for (int f = 0; f < fields; ++f) {
       std::string text = random.chance(20) ? "key " : random.chance(10) ? "unique key " : "";
       // First fields that share a prefix, in records of one size as often as not.
-      const std::string name = f == 0 && random.chance(40) ? random.pick(kSharedPrefixes) : field_name(random);
+      const std::string name =
+          f == 0 && random.chance(40) ? random.pick(kSharedPrefixes) : field_name(random);
       if (random.chance(30)) {
         const std::string& type_name = random.pick(kTypeNames);
         const std::string& c_type = random.pick(kCTypes);
@@ -175,7 +178,8 @@ Schema make_schema(Random& random) {
         schema.type_names.insert(type_name);
         schema.c_types.insert(c_type);
         own_c_types.insert(c_type);
-        if (kCxxKeywords.count(type_name) != 0 || kCxxKeywords.count(c_type) != 0) schema.cxx = false;
+        if (kCxxKeywords.count(type_name) != 0 || kCxxKeywords.count(c_type) != 0)
+          schema.cxx = false;
       } else {
         text += random.pick(kPredefinedTypes);
       }
@@ -230,7 +234,8 @@ int run(const std::string& command) { return std::system(command.c_str()); }
 
 std::uint32_t setting(const char* name, std::uint32_t fallback) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::uint32_t(std::strtoul(value, nullptr, 10)) : fallback;
+  if (value == nullptr || *value == '\0') return fallback;
+  return std::uint32_t(std::strtoul(value, nullptr, 10));
 }
 
 struct Mode {
@@ -315,7 +320,8 @@ TEST(NameProperty, AcceptedSchemasCompileAndRefusedOnesNameTheirLine) {
         std::printf("%s: not found on this machine\n", mode.compiler);
         return;
       }
-      results[m] = run(compile_command(mode, accepted_units[mode.cxx], scratch / ("mode" + std::to_string(m))));
+      const fs::path log = scratch / ("mode" + std::to_string(m));
+      results[m] = run(compile_command(mode, accepted_units[mode.cxx], log));
     });
   }
   for (std::thread& thread : runs) thread.join();

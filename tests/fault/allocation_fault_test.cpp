@@ -78,7 +78,8 @@ bool reports(const std::string& err, const StepFailure& failure, const std::stri
   if (err.size() < length || err.compare(err.size() - length, length, failure.message) != 0)
     return false;
   const std::size_t before = err.size() - length;
-  return before == 0 || (failure.while_parsing && expected_err.compare(0, before, err, 0, before) == 0);
+  return before == 0 ||
+         (failure.while_parsing && expected_err.compare(0, before, err, 0, before) == 0);
 }
 
 // Fails every allocation of a run in turn; each run must end as the run

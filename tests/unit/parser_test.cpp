@@ -419,8 +419,9 @@ TEST(ParserFieldTable, SixtyFirstFieldIsStoredNowhere) {
 }
 
 TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
-  LineSource source("data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\nrecord r {\n" +
-                    fields_text(60) + "};\nrecord s {\n" + fields_text(60, "g") + "};\n");
+  LineSource source("data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\n"
+                    "record r {\n" + fields_text(60) + "};\nrecord s {\n" +
+                    fields_text(60, "g") + "};\n");
   ParseRun run(source);
   EXPECT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(), "");
@@ -491,7 +492,8 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
   std::string lines = one_line + "\n";
   for (int k = 0; k < 200; ++k) {
     std::string n = std::to_string(k);
-    std::string record = "record r" + n + " { unique key t_long k" + n + "_ident; t_string full_name" + n +
+    std::string record = "record r" + n + " { unique key t_long k" + n +
+                         "_ident; t_string full_name" + n +
                          "[40]; money : money_t balance" + n + "[MONTHS]; };";
     one_line += " " + record;
     lines += record + "\n";
