@@ -118,9 +118,9 @@ void fill_tables(ddl::Tables& tables, int fields) {
 
 // Both sections of one record, written to `stream` through stdio.
 void write_record(std::FILE* stream, const ddl::Tables& tables, const ddl::Reporter& reporter,
-                  const char* name, const char* name_upper) {
+                  const char* name, const ddl::RecordNames& names) {
   ddl::Generator generator(tables, stream, stream, reporter);
-  generator.write_record(name, name_upper, tables.fields.count, tables.fields.entries);
+  generator.write_record(name, names, tables.fields.count, tables.fields.entries);
 }
 
 void BM_generator(benchmark::State& state) {
@@ -132,21 +132,22 @@ void BM_generator(benchmark::State& state) {
   }
   fill_tables(tables, ddl::kMaxFields);
   char name[ddl::kNameSize];
-  char name_upper[ddl::kNameSize];
   bench::record_name(kGeneratedRecord, name);
-  ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
-  name_upper[ddl::kNameSize - 1] = '\0';
+  static ddl::RecordNames names;
+  for (int field = 0; field < tables.fields.count; ++field)
+    ddl::make_field_macro(names.field_macros[field], tables.fields.entries[field].name);
+  ddl::make_record_names(names, name, tables.fields.entries[0].name, tables.data_files);
   ddl::Reporter reporter{"micro", out, nullptr};
 
   // The size of one record's output, for the byte rate.
   char* measured = nullptr;
   std::size_t record_bytes = 0;
   std::FILE* sizing = open_memstream(&measured, &record_bytes);
-  write_record(sizing, tables, reporter, name, name_upper);
+  write_record(sizing, tables, reporter, name, names);
   std::fclose(sizing);
   std::free(measured);
 
-  for (auto _ : state) write_record(out, tables, reporter, name, name_upper);
+  for (auto _ : state) write_record(out, tables, reporter, name, names);
   state.SetBytesProcessed(state.iterations() * std::int64_t(record_bytes));
   ddl::release_tables(tables);
   std::fclose(out);

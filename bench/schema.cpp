@@ -42,10 +42,18 @@ constexpr const char* kTextWords[] = {
     "and",     "a",      "printer", "margin",   "page",   "line",     "report", "monthly",
     "invoice", "number", "due",     "payment",  "received", "with",   "thanks", "to"};
 
-// Key fields stand at every kKeySpacing-th place of a record, from the first.
+// Key fields stand at every kKeySpacing-th place of a record, behind the first.
 constexpr int kKeySpacing = 5;
 
 int keys_per_record(int fields) { return (fields + kKeySpacing - 1) / kKeySpacing; }
+
+// The number of the key at place key * kKeySpacing of a record, below the
+// index file table's capacity: a key name always stands at the same place,
+// so that its field macro always has the same number.
+int key_number(int record, int key, int fields) {
+  int keys = keys_per_record(fields);
+  return keys * (record % (ddl::kMaxIndexFiles / keys)) + key;
+}
 
 template <std::size_t N>
 void copy_text(char (&destination)[N], const char* source) {
@@ -67,6 +75,17 @@ void make_key_field(Random& random, int key, bool first, ddl::FieldEntry& entry)
     copy_text(entry.type_name, "t_string");
     copy_text(entry.dimension, "CODELEN");
   }
+}
+
+// The first field gives the record's prefix: its first four letters count
+// the records, so that every record has a prefix of its own.
+void make_first_field(int record, ddl::FieldEntry& entry) {
+  constexpr int kLetters = 26;
+  auto letter = [&](int place) { return char('a' + record / place % kLetters); };
+  std::snprintf(entry.name, sizeof entry.name, "%c%c%c%c_no",
+                letter(kLetters * kLetters * kLetters), letter(kLetters * kLetters),
+                letter(kLetters), letter(1));
+  copy_text(entry.type_name, "t_long");
 }
 
 void make_dimension(Random& random, char (&dimension)[ddl::kNameSize]) {
@@ -120,9 +139,8 @@ std::uint32_t Random::below(std::uint32_t bound) {
 }
 
 void record_name(int record, char (&name)[ddl::kNameSize]) {
-  int slot = record % ddl::kMaxDataFiles;
-  std::snprintf(name, sizeof name, "%s%02d", kRecordStems[std::uint32_t(slot) % count_of(kRecordStems)],
-                slot);
+  std::snprintf(name, sizeof name, "%s%d",
+                kRecordStems[std::uint32_t(record) % count_of(kRecordStems)], record);
 }
 
 void key_field_name(int key, char (&name)[ddl::kNameSize]) {
@@ -137,8 +155,10 @@ Random record_random(int record) {
 
 void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry) {
   entry = ddl::FieldEntry{};
-  if (field % kKeySpacing == 0) {
-    make_key_field(random, record * keys_per_record(fields) + field / kKeySpacing, field == 0,
+  if (field == 0) {
+    make_first_field(record, entry);
+  } else if (field % kKeySpacing == 0) {
+    make_key_field(random, key_number(record, field / kKeySpacing, fields), field == kKeySpacing,
                    entry);
   } else {
     make_plain_field(random, field, entry);
@@ -147,7 +167,6 @@ void make_field(Random& random, int record, int field, int fields, ddl::FieldEnt
 }
 
 void write_ddl(std::FILE* out, int records, int fields) {
-  bool data_file_written[ddl::kMaxDataFiles] = {};
   bool index_file_written[ddl::kMaxIndexFiles] = {};
   ddl::FieldEntry entries[ddl::kMaxFields];
   char name[ddl::kNameSize];
@@ -158,13 +177,10 @@ void write_ddl(std::FILE* out, int records, int fields) {
     for (int field = 0; field < fields; ++field)
       make_field(random, record, field, fields, entries[field]);
     record_name(record, name);
-    int slot = record % ddl::kMaxDataFiles;
-    if (!data_file_written[slot]) {
+    if (record < ddl::kMaxDataFiles)
       std::fprintf(out, "data file \"%s.dat\" contains %s;\n", name, name);
-      data_file_written[slot] = true;
-    }
-    for (int key = 0; key < keys_per_record(fields); ++key) {
-      int key_slot = (record * keys_per_record(fields) + key) % ddl::kMaxIndexFiles;
+    for (int key = 1; key < keys_per_record(fields); ++key) {
+      int key_slot = key_number(record, key, fields);
       if (index_file_written[key_slot]) continue;
       const char* key_name = entries[key * kKeySpacing].name;
       std::fprintf(out, "index file \"%s.ndx\" contains %s;\n", key_name, key_name);

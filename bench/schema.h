@@ -21,14 +21,16 @@ class Random {
   std::uint32_t state_;
 };
 
-// The names a schema uses. Records cycle through as many names as the data
-// file table holds, and key fields through as many as the index file table
-// holds, so that every record finds its data file and every key its index.
+// The names a schema uses. Every record has a name of its own, as every
+// generated name means one thing: the first records, as many as the data
+// file table holds, find their data files. Key fields cycle through as many
+// names as the index file table holds, so that every key finds its index.
 void record_name(int record, char (&name)[ddl::kNameSize]);
 void key_field_name(int key, char (&name)[ddl::kNameSize]);
 
 // Field `field` of record `record` in a schema of `fields` fields per record:
-// a mix of predefined and user types, arrays and keys. `random` starts from
+// a first field that gives the record a prefix of its own, then a mix of
+// predefined and user types, arrays and keys, the first key unique. `random` starts from
 // the record's own seed (record_random) and serves its fields in order.
 Random record_random(int record);
 void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry);

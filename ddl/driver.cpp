@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 
 #include "ddl/convert.h"
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
+#include "ddl/names.h"
 #include "ddl/parser.h"
 #include "ddl/platform.h"
 
@@ -141,6 +143,18 @@ bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& r
   return true;
 }
 
+// Reports a parse that failed: only a failure of the analyser's reads or
+// storage gives a reason, and no storage for a line has been reported
+// already, as every allocation failure is, once.
+int report_failed_parse(const Lexer& lexer, const Reporter& reporter) {
+  int system_error = lexer.system_error();
+  if (system_error == 0)
+    report_fatal_syntax_error(reporter);
+  else if (system_error != ENOMEM)
+    report_system_error(reporter, "fatal syntax error", system_error);
+  return kFailure;
+}
+
 }  // namespace
 
 int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
@@ -149,16 +163,13 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
   Generator generator(tables, h_stream, i_stream, reporter);
   generator.write_opening_lines(guard_name, h_include_name);
   Lexer lexer(ddl_stream, reporter);
-  Parser parser(lexer, tables, generator, reporter);
-  if (parser.parse_ddl() != 0) {
-    // Only a failure of the analyser's reads or storage gives a reason; no
-    // storage for a line has been reported already, as every allocation
-    // failure is, once.
-    int system_error = lexer.system_error();
-    if (system_error == 0)
-      report_fatal_syntax_error(reporter);
-    else if (system_error != ENOMEM)
-      report_system_error(reporter, "fatal syntax error", system_error);
+  try {
+    NameSet names(guard_name);
+    Parser parser(lexer, tables, names, generator, reporter);
+    if (parser.parse_ddl() != 0) return report_failed_parse(lexer, reporter);
+  } catch (const std::bad_alloc&) {
+    // No storage for the names: reported as every allocation failure is.
+    report_system_error(reporter, "insufficient memory", ENOMEM);
     return kFailure;
   }
   if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;

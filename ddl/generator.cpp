@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "ddl/convert.h"
 
 namespace ddl {
 
@@ -11,29 +10,6 @@ namespace {
 // Field names shorter than this get one extra tab before their number, so
 // that the numbers line up.
 constexpr std::size_t kMacroColumnWidth = 8;
-// The record prefix holds at most this many characters of the first field.
-constexpr std::size_t kPrefixLength = kPrefixSize - 1;
-
-// Upper-cases src into a buffer of `size` bytes terminated at its last byte.
-void convert_upper(char* dst, const char* src, int size) {
-  convert_string(dst, src, SC_UPPER, static_cast<std::int16_t>(size));
-  dst[size - 1] = '\0';
-}
-
-// The first of the entries in use whose name equals `name` exactly, in the
-// order the statements stood in the ddl file; nullptr when there is none.
-template <typename Entry>
-const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
-                        const char* name) {
-  for (int i = 0; i < count; ++i) {
-    // The first characters compared before the call: most entries differ
-    // there, and the tables hold up to 100 of them (see bench/README.md).
-    const char* entry_name = entries[i].*key;
-    if (entry_name[0] == name[0] && std::strcmp(entry_name, name) == 0) return &entries[i];
-  }
-  return nullptr;
-}
-
 const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
@@ -64,10 +40,10 @@ void Generator::write_opening_lines(const char* guard_name, const char* h_includ
   section_.end();
 }
 
-void Generator::write_record(const char* record_name, const char* record_name_upper,
+void Generator::write_record(const char* record_name, const RecordNames& names,
                              std::int16_t field_count, const FieldEntry* fields) {
-  write_record_header(record_name, record_name_upper, field_count, fields);
-  write_field_list(record_name, field_count, fields);
+  write_record_header(record_name, names, field_count, fields);
+  write_field_list(record_name, names, field_count, fields);
 }
 
 void Generator::write_closing_lines(const char* guard_name) {
@@ -79,30 +55,29 @@ void Generator::write_closing_lines(const char* guard_name) {
   section_.end();
 }
 
-void Generator::write_record_header(const char* record_name, const char* record_name_upper,
+void Generator::write_record_header(const char* record_name, const RecordNames& names,
                                     std::int16_t field_count, const FieldEntry* fields) {
   const char* file_name = or_empty(data_file_name(record_name));
-  compute_prefix(fields[0].name);
   section_.begin(h_stream_);
   section_.line("/* vorla name */\n");
-  section_.line("#define ", record_name_upper, "\t\"", file_name, "\"\n\n");
+  section_.line("#define ", names.data_file_macro, "\t\"", file_name, "\"\n\n");
   section_.line("/* record definition */\n");
   section_.line("typedef struct {\n");
   for (int i = 0; i < field_count; ++i) write_member(fields[i]);
-  section_.line("} ", record_name, "_t;\n\n");
+  section_.line("} ", names.type, ";\n\n");
   section_.line("/* field names */\n");
-  for (int i = 0; i < field_count; ++i) write_field_number(fields[i], i);
-  section_.line("#define ", record_prefix_upper, "FLDC\t\t(", int{field_count}, ")\n\n");
+  for (int i = 0; i < field_count; ++i) write_field_number(fields[i], names.field_macros[i], i);
+  section_.line("#define ", names.count_macro, "\t\t(", int{field_count}, ")\n\n");
   section_.line("/* field definition list */\n");
-  section_.line("extern const vlfield_t ", record_prefix, "fldv[", record_prefix_upper, "FLDC];\n\n");
+  section_.line("extern const vlfield_t ", names.list, "[", names.count_macro, "];\n\n");
   section_.end();
 }
 
-void Generator::write_field_list(const char* record_name, std::int16_t field_count,
-                                 const FieldEntry* fields) {
+void Generator::write_field_list(const char* record_name, const RecordNames& names,
+                                 std::int16_t field_count, const FieldEntry* fields) {
   section_.begin(i_stream_);
   section_.line("/* field definition list */\n");
-  section_.line("const vlfield_t ", record_prefix, "fldv[] = {\n");
+  section_.line("const vlfield_t ", names.list, "[] = {\n");
   // "REC_t, " stands in two lines of every field: built once for the record.
   constexpr std::string_view kTypeSuffix = "_t, ";
   char record_type[kNameSize + kTypeSuffix.size()];
@@ -133,20 +108,6 @@ const char* Generator::index_file_name(const char* field_name) {
   return nullptr;
 }
 
-const char* Generator::field_macro_name(const char* field_name) {
-  convert_upper(field_macro_, field_name, kMacroNameSize);
-  return field_macro_;
-}
-
-// The first 4 characters of the first field's name, cut at its first "_".
-void Generator::compute_prefix(const char* first_field_name) {
-  std::size_t length = strnlen(first_field_name, kPrefixLength);
-  std::memcpy(record_prefix, first_field_name, length);
-  record_prefix[length] = '\0';
-  if (char* underscore = std::strchr(record_prefix, '_')) *underscore = '\0';
-  convert_upper(record_prefix_upper, record_prefix, kPrefixSize);
-}
-
 // A user type has its own C type; a predefined type's comes from its row.
 void Generator::write_member(const FieldEntry& field) {
   const char* c_type = field.c_type;
@@ -157,10 +118,11 @@ void Generator::write_member(const FieldEntry& field) {
     section_.line("\t", c_type, " ", field.name, ";\n");
 }
 
-void Generator::write_field_number(const FieldEntry& field, int number) {
+void Generator::write_field_number(const FieldEntry& field, const char* field_macro,
+                                   int number) {
   // Upper-casing keeps the name's length.
   std::string_view name(field.name);
-  std::string_view macro(field_macro_name(field.name), name.size());
+  std::string_view macro(field_macro, name.size());
   if (name.size() < kMacroColumnWidth)
     section_.line("#define ", macro, "\t\t(", number, ")\n");
   else

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ddl/limits.h"
+#include "ddl/names.h"
 #include "ddl/reporter.h"
 #include "ddl/tables.h"
 
@@ -70,40 +71,33 @@ class Generator {
   // headers, and in the .i output the include line of the .h output.
   void write_opening_lines(const char* guard_name, const char* h_include_name);
 
-  // Both sections of a record: the .h section, then the .i section.
-  void write_record(const char* record_name, const char* record_name_upper,
-                    std::int16_t field_count, const FieldEntry* fields);
+  // Both sections of a record, whose generated names are `names`: the .h
+  // section, then the .i section.
+  void write_record(const char* record_name, const RecordNames& names, std::int16_t field_count,
+                    const FieldEntry* fields);
 
   // The lines that close both include guards.
   void write_closing_lines(const char* guard_name);
 
  private:
-  void write_record_header(const char* record_name, const char* record_name_upper,
+  void write_record_header(const char* record_name, const RecordNames& names,
                            std::int16_t field_count, const FieldEntry* fields);
-  // Uses the prefix the last write_record_header computed.
-  void write_field_list(const char* record_name, std::int16_t field_count,
-                        const FieldEntry* fields);
+  void write_field_list(const char* record_name, const RecordNames& names,
+                        std::int16_t field_count, const FieldEntry* fields);
 
   // The file name of the first data file statement for the record, or of the
   // first index file statement for the key field; nullptr, after reporting
   // it, when there is none.
   const char* data_file_name(const char* record_name);
   const char* index_file_name(const char* field_name);
-  // The upper-case field name, valid until the next call.
-  const char* field_macro_name(const char* field_name);
-
-  void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
-  void write_field_number(const FieldEntry& field, int number);
+  void write_field_number(const FieldEntry& field, const char* field_macro, int number);
   void write_field_definition(std::string_view record_type, const FieldEntry& field);
 
   const Tables& tables_;
   std::FILE* h_stream_;
   std::FILE* i_stream_;
   const Reporter& reporter_;
-  char record_prefix[kPrefixSize] = {};
-  char record_prefix_upper[kPrefixSize] = {};
-  char field_macro_[kMacroNameSize] = {};
   SectionText section_;
 };
 

@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
-
-#include "ddl/convert.h"
 
 namespace ddl {
 
@@ -32,8 +31,9 @@ void copy_buffer(char (&destination)[N], const char (&source)[N]) {
 
 }  // namespace
 
-Parser::Parser(Lexer& lexer, Tables& tables, Generator& generator, const Reporter& reporter)
-    : lexer_(lexer), tables_(tables), generator_(generator), reporter_(reporter) {}
+Parser::Parser(Lexer& lexer, Tables& tables, NameSet& names, Generator& generator,
+               const Reporter& reporter)
+    : lexer_(lexer), tables_(tables), names_(names), generator_(generator), reporter_(reporter) {}
 
 // ddl : statement | ddl statement, where the statements may be none at all
 int Parser::parse_ddl() {
@@ -191,7 +191,8 @@ void Parser::store_dimension(FieldEntry& entry, int token) {
 }
 
 // The field's action at its ";": the entry that holds its texts joins the
-// record, when the record has room and the type has the form the field uses.
+// record, when the record has room, the type has the form the field uses and
+// the field's names mean nothing else yet.
 void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (failed()) return;
   FieldTable& fields = tables_.fields;
@@ -201,18 +202,22 @@ void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (user_type && predefined != nullptr) return fail_action("Predefined data type");
   entry.predefined = predefined;
   if (!is_array) entry.dimension[0] = '\0';
+  char (&macro)[kMacroNameSize] = record_names_.field_macros[fields.count];
+  make_field_macro(macro, entry.name);
+  if (NameClash clash = names_.add_field(fields.entries, fields.count, macro))
+    return fail_names(clash);
   ++fields.count;
 }
 
-// The record's action at its final ";": both sections are written before
-// anything behind the record is read, and the field table starts afresh.
+// The record's action at its final ";": once its own names are found to
+// mean nothing else yet, both sections are written before anything behind
+// the record is read, and the field table starts afresh.
 void Parser::write_record(const char* name) {
   if (failed()) return;
-  copy_text(record_name, name);
-  convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
-  record_name_upper[kNameSize - 1] = '\0';
   FieldTable& fields = tables_.fields;
-  generator_.write_record(record_name, record_name_upper, fields.count, fields.entries);
+  make_record_names(record_names_, name, fields.entries[0].name, tables_.data_files);
+  if (NameClash clash = names_.add_record(record_names_, fields.count)) return fail_names(clash);
+  generator_.write_record(name, record_names_, fields.count, fields.entries);
   fields.count = 0;
 }
 
@@ -261,6 +266,12 @@ void Parser::reject(int token) {
 void Parser::fail_action(const char* message) {
   ddl_error(reporter_, lexer_.line_number, message);
   status_ = kActionFailed;
+}
+
+void Parser::fail_names(const NameClash& clash) {
+  char message[kMessageSize];
+  std::snprintf(message, sizeof message, clash.message, clash.name);
+  fail_action(message);
 }
 
 }  // namespace ddl

@@ -7,6 +7,7 @@
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
 #include "ddl/limits.h"
+#include "ddl/names.h"
 #include "ddl/reporter.h"
 #include "ddl/tables.h"
 
@@ -14,15 +15,13 @@ namespace ddl {
 
 class Parser {
  public:
-  Parser(Lexer& lexer, Tables& tables, Generator& generator, const Reporter& reporter);
+  Parser(Lexer& lexer, Tables& tables, NameSet& names, Generator& generator,
+         const Reporter& reporter);
 
   // 0 when the whole input is accepted; 1 after a syntax error or an error
   // of the analyser; -1 after a failed action. Every nonzero result comes
   // after a reported message.
   int parse_ddl();
-
-  char record_name[kNameSize] = {};
-  char record_name_upper[kNameSize] = {};
 
  private:
   void statement();
@@ -54,6 +53,7 @@ class Parser {
   void expect_ident(char (&text)[kNameSize]);
   void reject(int token);
   void fail_action(const char* message);
+  void fail_names(const NameClash& clash);
 
   int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;
@@ -63,6 +63,9 @@ class Parser {
 
   Lexer& lexer_;
   Tables& tables_;
+  NameSet& names_;
+  // The generated names of the record being parsed.
+  RecordNames record_names_ = {};
   Generator& generator_;
   const Reporter& reporter_;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "ddl/limits.h"
@@ -65,6 +66,20 @@ struct Tables {
 // files, fields. Returns 0, or -1 with errno ENOMEM and nothing left allocated.
 int allocate_tables(Tables& tables);
 void release_tables(Tables& tables);
+
+// The first of the entries in use whose name equals `name` exactly, in the
+// order the statements stood in the ddl file; nullptr when there is none.
+template <typename Entry>
+const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
+                        const char* name) {
+  for (int i = 0; i < count; ++i) {
+    // The first characters compared before the call: most entries differ
+    // there, and the tables hold up to 100 of them (see bench/README.md).
+    const char* entry_name = entries[i].*key;
+    if (entry_name[0] == name[0] && std::strcmp(entry_name, name) == 0) return &entries[i];
+  }
+  return nullptr;
+}
 
 // The first of the predefined types whose name equals type_name exactly;
 // nullptr when it is none of them.

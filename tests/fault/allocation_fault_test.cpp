@@ -2,6 +2,7 @@
 // on: the C library's (FILE objects, stream buffers) and the program's own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <string>
@@ -69,6 +70,18 @@ bool cut_short(const std::string& output, const std::string& whole) {
          output.find("#endif\t/* #ifndef SCHEMA_") == std::string::npos;
 }
 
+// True when a run's messages are the step's message alone, or, while
+// parsing, the missing names that the run without failures reported first
+// and then the message.
+bool reports(const std::string& err, const StepFailure& failure, const std::string& expected_err) {
+  const std::size_t length = std::strlen(failure.message);
+  if (err.size() < length || err.compare(err.size() - length, length, failure.message) != 0)
+    return false;
+  const std::size_t before = err.size() - length;
+  return before == 0 ||
+         (failure.while_parsing && expected_err.compare(0, before, err, 0, before) == 0);
+}
+
 // Fails every allocation of a run in turn; each run must end as the run
 // without failures does, or as one of the steps fails. Returns the failing
 // steps that were met.
@@ -84,7 +97,7 @@ std::set<const StepFailure*> sweep(const char* schema_name, bool and_after) {
     EXPECT_EQ(outcome.live_blocks, 0);
     const StepFailure* step = nullptr;
     for (const StepFailure& failure : kStepFailures) {
-      if (outcome.err == failure.message && outcome.h_exists == failure.h_exists &&
+      if (reports(outcome.err, failure, expected.err) && outcome.h_exists == failure.h_exists &&
           outcome.i_exists == failure.i_exists)
         step = &failure;
     }

@@ -226,16 +226,24 @@ TEST(WriteFailure, FileSizeLimitFailsTheRealProgram) {
 // output one of the runs has the last record's write fail.
 TEST(WriteFailure, AFailedOutputWriteLeavesNoErrorForALaterSyntaxError) {
   for (const char* output : {"schema.h", "schema.i"}) {
-    std::string ddl = "data file \"r.dat\" contains r;";
+    // Each record has names of its own; those behind the 50th have no data
+    // file statement, since the table holds 50.
+    std::string ddl;
+    std::string missing;
     for (int records = 1; records <= 60; ++records) {
       SCOPED_TRACE(std::string(output) + ", " + std::to_string(records) + " records");
-      ddl += "\nrecord r {\n";
-      for (int f = 0; f < 30; ++f) ddl += "\tt_string a_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
+      const std::string n = std::to_string(records);
+      if (records <= 50) ddl += "data file \"r" + n + ".dat\" contains r" + n + ";";
+      else missing += "Data file name for record r" + n + " missing.\n";
+      ddl += "\nrecord r" + n + " {\n";
+      for (int f = 0; f < 30; ++f)
+        ddl += "\tt_string a" + n + "_field_with_a_longer_name_" + std::to_string(f) + "[80];\n";
       ddl += "};";
       const long lines = long(std::count(ddl.begin(), ddl.end(), '\n')) + 1;
       LimitedRun run = run_with_file_size_limit(ddl + " oops\n", long(RLIM_INFINITY), output);
       EXPECT_EQ(run.status, 1);
-      EXPECT_EQ(run.err, "skemac: syntax error near line " + std::to_string(lines) + ".\nfatal syntax error\n");
+      EXPECT_EQ(run.err, missing + "skemac: syntax error near line " + std::to_string(lines) +
+                             ".\nfatal syntax error\n");
     }
   }
 }

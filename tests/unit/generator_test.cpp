@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "ddl/convert.h"
 #include "tests/support/capture.h"
 
 namespace ddl {
@@ -67,17 +66,25 @@ class GeneratorTest : public ::testing::Test {
     add_field("cu_balance", "", "t_money", "money_t", 0);
   }
 
+  // The generated names of the record in the field table, as the parser
+  // makes them.
+  RecordNames names_of(const char* record_name) {
+    RecordNames names{};
+    for (int k = 0; k < tables_.fields.count; ++k)
+      make_field_macro(names.field_macros[k], fields_[k].name);
+    make_record_names(names, record_name, fields_[0].name, tables_.data_files);
+    return names;
+  }
+
   // Both sections of one record as the parser has them written, then the
   // field table emptied for the next record: the text each stream and the
   // reporter received during the call.
   Sections generate(const char* record_name) {
-    char record_name_upper[kNameSize];
-    convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
-    record_name_upper[kNameSize - 1] = '\0';
+    RecordNames names = names_of(record_name);
     std::size_t h_before = h_.text().size();
     std::size_t i_before = i_.text().size();
     std::size_t err_before = err_.text().size();
-    generator_.write_record(record_name, record_name_upper, tables_.fields.count, fields_);
+    generator_.write_record(record_name, names, tables_.fields.count, fields_);
     tables_.fields.count = 0;
     return {h_.text().substr(h_before), i_.text().substr(i_before), err_.text().substr(err_before)};
   }

@@ -70,8 +70,9 @@ class ParseRun {
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
+        names_("SCHEMA"),
         generator_(tables_, h_.stream(), i_.stream(), reporter_),
-        parser(lexer_, tables_, generator_, reporter_) {
+        parser(lexer_, tables_, names_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }
   ~ParseRun() { std::fclose(ddl_); }
@@ -109,6 +110,7 @@ class ParseRun {
   Tables tables_;
   Reporter reporter_;
   Lexer lexer_;
+  NameSet names_;
   Generator generator_;
 
  public:
@@ -152,7 +154,9 @@ TEST(ParserLanguage, ResultsAndMessages) {
       {"all four field forms",
        "data file \"r.dat\" contains r;\nrecord r { t_int a[2]; t_int b; m : m_t c[N]; m : m_t d; };\n",
        0, ""},
-      {"two records", "data file \"r.dat\" contains r;\nrecord r { t_int a; };\nrecord r { t_int b; };\n",
+      {"two records",
+       "data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\n"
+       "record r { t_int a; };\nrecord s { t_int b; };\n",
        0, ""},
       {"a lone semicolon", ";\n", 1, "skemac: syntax error near line 1.\n"},
       {"semicolon after a statement", "data file \"a\" contains r;\n;\n", 1,
@@ -304,14 +308,14 @@ TEST(ParserTiming, StatementActionsRunBeforeTheNextLineIsRead) {
   EXPECT_EQ(at[8].fields, 0);
   EXPECT_NE(at[8].h_text, "");
   EXPECT_EQ(at[8].h_text, parse.run.h_text());
-  EXPECT_STREQ(parse.run.parser.record_name, "employee");
-  EXPECT_STREQ(parse.run.parser.record_name_upper, "EMPLOYEE");
+  EXPECT_NE(at[8].h_text.find("#define EMPLOYEE\t\"emp.dat\"\n"), std::string::npos);
+  EXPECT_NE(at[8].h_text.find("} employee_t;\n"), std::string::npos);
 }
 
 TEST(ParserTiming, EmptyKeyAttributeIsStoredOnceTheTypeNameIsRead) {
   TimedParse parse(
-      "record a {\nunique key t_int a;\n};\n"
-      "record b {\n"
+      "record ra {\nunique key t_int a;\n};\n"
+      "record rb {\n"
       "t_int b;\n"
       "};\n");
   ASSERT_EQ(parse.run.parse(), 0);
@@ -387,9 +391,9 @@ TEST(ParserTiming, ErrorsBehindARecordLeaveItsSectionsWritten) {
   }
 }
 
-std::string fields_text(int count) {
+std::string fields_text(int count, const std::string& stem = "f") {
   std::string text;
-  for (int k = 0; k < count; ++k) text += "t_int f" + std::to_string(k) + ";\n";
+  for (int k = 0; k < count; ++k) text += "t_int " + stem + std::to_string(k) + ";\n";
   return text;
 }
 
@@ -415,8 +419,9 @@ TEST(ParserFieldTable, SixtyFirstFieldIsStoredNowhere) {
 }
 
 TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
-  LineSource source("data file \"r.dat\" contains r;\nrecord r {\n" + fields_text(60) +
-                    "};\nrecord r {\n" + fields_text(60) + "};\n");
+  LineSource source("data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\n"
+                    "record r {\n" + fields_text(60) + "};\nrecord s {\n" +
+                    fields_text(60, "g") + "};\n");
   ParseRun run(source);
   EXPECT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(), "");
@@ -447,8 +452,8 @@ TEST(ParserFieldTable, LaterRecordOverwritesOnlyItsOwnEntries) {
   EXPECT_STREQ(run.field(4).type_name, "m");
   EXPECT_STREQ(run.field(4).c_type, "m_t");
   EXPECT_STREQ(run.field(4).dimension, "LEN");
-  EXPECT_STREQ(run.parser.record_name, "second");
-  EXPECT_STREQ(run.parser.record_name_upper, "SECOND");
+  EXPECT_NE(run.h_text().find("#define SECOND\t\"\"\n"), std::string::npos);
+  EXPECT_NE(run.h_text().find("} second_t;\n"), std::string::npos);
 }
 
 TEST(ParserFileTables, LimitsOfFiftyAndOneHundred) {
@@ -487,7 +492,8 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
   std::string lines = one_line + "\n";
   for (int k = 0; k < 200; ++k) {
     std::string n = std::to_string(k);
-    std::string record = "record r { unique key t_long ident" + n + "; t_string full_name" + n +
+    std::string record = "record r" + n + " { unique key t_long k" + n +
+                         "_ident; t_string full_name" + n +
                          "[40]; money : money_t balance" + n + "[MONTHS]; };";
     one_line += " " + record;
     lines += record + "\n";
@@ -503,10 +509,18 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
 }
 
 // Twenty thousand records on a thread whose stack holds only a few frames:
-// the statements are read in a loop, not one call deeper per statement.
+// the statements are read in a loop, not one call deeper per statement. Each
+// record has a name and a prefix of its own: four letters that count.
 TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
-  std::string text = "data file \"r.dat\" contains r;\nindex file \"b.ndx\" contains b;\n";
-  for (int k = 0; k < 20000; ++k) text += "record r { t_int a; key t_int b; };\n";
+  std::string text = "data file \"r.dat\" contains r0;\nindex file \"b.ndx\" contains b;\n";
+  std::string missing;
+  for (int k = 0; k < 20000; ++k) {
+    std::string n = std::to_string(k);
+    std::string prefix = {char('x' + k / 17576), char('a' + k / 676 % 26), char('a' + k / 26 % 26),
+                          char('a' + k % 26)};
+    text += "record r" + n + " { t_int " + prefix + "; key t_int b; };\n";
+    if (k != 0) missing += "Data file name for record r" + n + " missing.\n";
+  }
   int result = -2;
   std::string errors;
   auto parse = [&] {
@@ -517,7 +531,7 @@ TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   };
   run_on_small_stack(parse);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(errors, missing);
 }
 
 }  // namespace

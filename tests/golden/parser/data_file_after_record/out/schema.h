@@ -19,19 +19,3 @@ typedef struct {
 /* field definition list */
 extern const vlfield_t afldv[AFLDC];
 
-/* vorla name */
-#define R	"r.dat"
-
-/* record definition */
-typedef struct {
-	long b;
-} r_t;
-
-/* field names */
-#define B		(0)
-#define BFLDC		(1)
-
-/* field definition list */
-extern const vlfield_t bfldv[BFLDC];
-
-#endif	/* #ifndef SCHEMA_H */

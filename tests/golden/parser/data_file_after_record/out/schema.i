@@ -24,14 +24,3 @@ const vlfield_t afldv[] = {
 	},
 };
 
-/* field definition list */
-const vlfield_t bfldv[] = {
-	{offsetof(r_t, b),
-	 sizeofm(r_t, b),
-	 t_long,
-	 0,
-	 ""
-	},
-};
-
-#endif	/* #ifndef SCHEMA_I */

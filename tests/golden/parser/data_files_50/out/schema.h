@@ -24,14 +24,14 @@ extern const vlfield_t afldv[AFLDC];
 
 /* record definition */
 typedef struct {
-	int a;
+	int b;
 } r50_t;
 
 /* field names */
-#define A		(0)
-#define AFLDC		(1)
+#define B		(0)
+#define BFLDC		(1)
 
 /* field definition list */
-extern const vlfield_t afldv[AFLDC];
+extern const vlfield_t bfldv[BFLDC];
 
 #endif	/* #ifndef SCHEMA_H */

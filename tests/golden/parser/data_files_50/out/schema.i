@@ -25,9 +25,9 @@ const vlfield_t afldv[] = {
 };
 
 /* field definition list */
-const vlfield_t afldv[] = {
-	{offsetof(r50_t, a),
-	 sizeofm(r50_t, a),
+const vlfield_t bfldv[] = {
+	{offsetof(r50_t, b),
+	 sizeofm(r50_t, b),
 	 t_int,
 	 0,
 	 ""

@@ -1,0 +1,193 @@
+#include "ddl/names.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+#include "ddl/convert.h"
+
+namespace ddl {
+
+namespace {
+
+// The record prefix holds at most this many characters of the first field.
+constexpr std::size_t kPrefixLength = kPrefixSize - 1;
+// Names and texts are kept in blocks of this many bytes.
+constexpr std::size_t kBlockSize = 65536;
+
+// The keywords of C89 to C17: no field may be named so.
+constexpr std::string_view kKeywords[] = {
+    "auto",     "break",    "case",     "char",          "const",        "continue",
+    "default",  "do",       "double",   "else",          "enum",         "extern",
+    "float",    "for",      "goto",     "if",            "inline",       "int",
+    "long",     "register", "restrict", "return",        "short",        "signed",
+    "sizeof",   "static",   "struct",   "switch",        "typedef",      "union",
+    "unsigned", "void",     "volatile", "while",         "_Alignas",     "_Alignof",
+    "_Atomic",  "_Bool",    "_Complex", "_Generic",      "_Imaginary",   "_Noreturn",
+    "_Static_assert", "_Thread_local"};
+
+// Macros the outputs use from <stddef.h> and the library's headers, and the
+// types they name there.
+constexpr std::string_view kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
+constexpr std::string_view kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
+// The text of those macros: none of the outputs' own macros has it.
+constexpr std::string_view kLibraryMacroText = "predefined";
+
+// The field number or count as a macro's text: "(n)".
+std::string_view number_text(char (&buffer)[16], int number) {
+  buffer[0] = '(';
+  char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, number).ptr;
+  *end++ = ')';
+  return std::string_view(buffer, std::size_t(end - buffer));
+}
+
+// Upper-cases src into a buffer of `size` bytes; names are shorter than any
+// buffer they go to, so the padding terminates them.
+void convert_upper(char* dst, const char* src, int size) {
+  convert_string(dst, src, SC_UPPER, static_cast<std::int16_t>(size));
+}
+
+template <std::size_t N>
+void join(char (&dst)[N], std::string_view first, std::string_view second) {
+  std::size_t length = std::min(first.size(), N - 1);
+  std::memcpy(dst, first.data(), length);
+  std::size_t rest = std::min(second.size(), N - 1 - length);
+  std::memcpy(dst + length, second.data(), rest);
+  dst[length + rest] = '\0';
+}
+
+constexpr const char* kKeyword = "Field name %s is a C keyword";
+constexpr const char* kTwice = "Field name %s used twice in record";
+constexpr const char* kDefined = "Name %s already defined";
+
+}  // namespace
+
+void make_field_macro(char (&macro)[kMacroNameSize], const char* field_name) {
+  convert_upper(macro, field_name, kMacroNameSize);
+}
+
+void make_record_names(RecordNames& names, const char* record_name, const char* first_field_name,
+                       const DataFileTable& data_files) {
+  convert_upper(names.data_file_macro, record_name, kNameSize);
+  join(names.type, record_name, "_t");
+  std::size_t length = strnlen(first_field_name, kPrefixLength);
+  std::memcpy(names.prefix, first_field_name, length);
+  names.prefix[length] = '\0';
+  if (char* underscore = std::strchr(names.prefix, '_')) *underscore = '\0';
+  convert_upper(names.prefix_upper, names.prefix, kPrefixSize);
+  join(names.count_macro, names.prefix_upper, "FLDC");
+  join(names.list, names.prefix, "fldv");
+  const DataFileEntry* entry =
+      find_entry(data_files.entries, data_files.count, &DataFileEntry::record, record_name);
+  names.data_file_name = entry != nullptr ? entry->file_name : nullptr;
+}
+
+NameSet::NameSet(const char* guard_name) {
+  char guard[kNameSize + 2];
+  for (const char* suffix : {"_H", "_I"}) {
+    join(guard, guard_name, suffix);
+    define_macro(meaning(guard), "");
+  }
+  char upper[kMacroNameSize];
+  for (std::string_view keyword : kKeywords) {
+    make_field_macro(upper, std::string(keyword).c_str());
+    meaning(upper).keyword = keyword;
+  }
+  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), kLibraryMacroText);
+  for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
+}
+
+// Every macro is an upper-cased name (the guards, the library's macros and
+// the outputs' own), so a name with a lower-case letter is no macro; and a
+// field name without one is its own field macro, which step 5 refuses, so
+// no accepted field is named like a macro. All the checks of the field name
+// are therefore made on the entry of its field macro, in one lookup.
+NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
+  const FieldEntry& field = fields[index];
+  Meaning& as_macro = meaning(macro);
+  if (as_macro.keyword == field.name) return {kKeyword, field.name};
+  if (as_macro.macro_of_record == record_) {
+    for (int k = 0; k < index; ++k) {
+      if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
+    }
+  }
+  const bool own_macro = std::strcmp(field.name, macro) == 0;
+  if (own_macro && as_macro.macro_text.data() != nullptr) return {kDefined, field.name};
+
+  if (field.c_type[0] != '\0') {
+    Meaning& as_c_type = meaning(field.c_type);
+    if (as_c_type.macro_text.data() != nullptr || as_c_type.role == Role::list ||
+        as_c_type.role == Role::type_name)
+      return {kDefined, field.c_type};
+    if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
+    Meaning& as_type_name = meaning(field.type_name);
+    if (as_type_name.macro_text.data() != nullptr ||
+        (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
+      return {kDefined, field.type_name};
+    as_type_name.role = Role::type_name;
+  }
+
+  char text[16];
+  if (own_macro || !define_macro(as_macro, number_text(text, index))) return {kDefined, macro};
+  as_macro.macro_of_record = record_;
+  return {};
+}
+
+NameClash NameSet::add_record(const RecordNames& names, int field_count) {
+  // The data file macro's text: its file name quoted, "" when it has none.
+  char quoted[kFileNameSize + 2];
+  std::size_t length = 0;
+  quoted[length++] = '"';
+  if (names.data_file_name != nullptr) {
+    std::size_t name_length = strnlen(names.data_file_name, kFileNameSize - 1);
+    std::memcpy(quoted + length, names.data_file_name, name_length);
+    length += name_length;
+  }
+  quoted[length++] = '"';
+  if (!define_macro(meaning(names.data_file_macro), std::string_view(quoted, length)))
+    return {kDefined, names.data_file_macro};
+  if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
+  char text[16];
+  if (!define_macro(meaning(names.count_macro), number_text(text, field_count)))
+    return {kDefined, names.count_macro};
+  if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
+  ++record_;
+  return {};
+}
+
+// The meaning of a name, a new one with no meaning yet when the name is new.
+NameSet::Meaning& NameSet::meaning(std::string_view name) {
+  auto found = names_.find(name);
+  if (found != names_.end()) return found->second;
+  return names_.emplace(keep(name), Meaning{}).first->second;
+}
+
+bool NameSet::define_macro(Meaning& meaning, std::string_view text) {
+  if (meaning.role != Role::none) return false;
+  if (meaning.macro_text.data() != nullptr) return text == meaning.macro_text;
+  meaning.macro_text = keep(text);
+  return true;
+}
+
+// A record's type or list: a name that means nothing yet.
+bool NameSet::define_global(Meaning& meaning, Role role) {
+  if (meaning.macro_text.data() != nullptr || meaning.role != Role::none) return false;
+  meaning.role = role;
+  return true;
+}
+
+// A copy of the text, NUL-terminated, that lives as long as the set.
+std::string_view NameSet::keep(std::string_view text) {
+  if (blocks_.empty() || block_used_ + text.size() + 1 > kBlockSize) {
+    blocks_.push_back(std::make_unique<char[]>(kBlockSize));
+    block_used_ = 0;
+  }
+  char* copy = blocks_.back().get() + block_used_;
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  block_used_ += text.size() + 1;
+  return std::string_view(copy, text.size());
+}
+
+}  // namespace ddl

@@ -1,0 +1,6 @@
+#ifndef P_H	/* prevent multiple includes */
+#define P_H
+
+/* libray headers */
+#include <vorla.h>
+

@@ -1,0 +1,16 @@
+#ifndef P_I	/* prevent multiple includes */
+#define P_I
+
+#include <quarn.h>	/* ansi compatiblity macros */
+
+/* ansi headers */
+#ifdef AC_HDRS
+#include <stddef.h>
+#endif
+
+/* libray headers */
+#include <vorla.h>
+
+/* local headers */
+#include "p.h"
+
