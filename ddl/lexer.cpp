@@ -65,8 +65,8 @@ int Lexer::next_token() {
 }
 
 // Takes the next line and normalises it where it lies: NULs out (a C
-// compiler ignores them, and so does the analyser), then control characters
-// out, tabs to blanks, blanks trimmed and squeezed.
+// compiler ignores them, and so does the analyser), then the other control
+// characters out, tabs to blanks, blanks trimmed and squeezed.
 Lexer::Read Lexer::read_line() {
   if (stopped_) return Read::kFailed;
   cursor_ = "";
@@ -85,7 +85,9 @@ Lexer::Read Lexer::read_line() {
       return system_failure(ENOMEM, "insufficient memory");
   }
   char* line = reader_.line();
-  char* end = std::remove(line, line + reader_.length(), '\0');
+  char* end = line + reader_.length();
+  if (auto* nul = static_cast<char*>(std::memchr(line, '\0', reader_.length())))
+    end = std::remove(nul, end, '\0');
   *end = '\0';
   convert_string(line, line, kNormalise, static_cast<std::int16_t>(end - line + 1));
   cursor_ = line;

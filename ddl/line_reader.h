@@ -37,8 +37,8 @@ class LineReader {
   std::FILE* stream_;
   StreamState stream_state_ = StreamState::kOpen;  // no read is made once it is not open
   int error_ = 0;
-  char* block_ = nullptr;  // kStreamBufferSize bytes as read, and room for a NUL behind them
-  std::size_t begin_ = 0;  // block_[begin_, end_): read, not yet handed out
+  char* buffer_ = nullptr;  // the last block read, behind the line it cut short
+  std::size_t begin_ = 0;  // buffer_[begin_, end_): read, not yet handed out
   std::size_t end_ = 0;
   char* line_ = nullptr;
   std::size_t length_ = 0;
