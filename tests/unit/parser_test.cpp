@@ -224,13 +224,14 @@ TEST(ParserLanguage, ResultsAndMessages) {
 }
 
 // The sections of the record below: data file, index file and record
-// statements, a record of three fields of the three forms.
+// statements, a record of three fields of the three forms. The key field
+// without an index file is reported as the record is written.
 const char kEmployee[] =
     "data file \"emp.dat\" contains employee;\n"
     "index file \"empno.ndx\" contains empno;\n"
     "record employee {\n"
     "unique key t_int empno;\n"
-    "t_string name[30];\n"
+    "key t_string name[30];\n"
     "money : money_t pay;\n"
     "};\n";
 const char kEmployeeHeader[] =
@@ -265,7 +266,7 @@ const char kEmployeeList[] =
     "\t{offsetof(employee_t, name),\n"
     "\t sizeofm(employee_t, name),\n"
     "\t t_string,\n"
-    "\t 0,\n"
+    "\t VL_FKEY,\n"
     "\t \"\"\n"
     "\t},\n"
     "\t{offsetof(employee_t, pay),\n"
@@ -279,8 +280,9 @@ const char kEmployeeList[] =
 
 // A record is written at its final ";", before the analyser reads on: a
 // read that fails right behind the record leaves the record's sections in
-// the outputs. The failure ends the parse, so nothing that a read after it
-// would bring is written, nor a record it cuts short.
+// the outputs, and is reported after them. The failure ends the parse, so
+// nothing that a read after it would bring is written, nor a record it cuts
+// short.
 TEST(ParserTiming, ARecordIsWrittenAtItsFinalSemicolon) {
   const std::string employee = kEmployee;
   const std::string second = "record second {\nt_int x;\n};\n";
@@ -288,22 +290,24 @@ TEST(ParserTiming, ARecordIsWrittenAtItsFinalSemicolon) {
   struct Case {
     const char* label;
     std::vector<ScriptedStream::Step> script;
-    std::string h, i;
+    std::string h, i, errors;
   };
+  const std::string written = "Index file name for key name missing.\n";
+  const std::string failed = "reading ddl file: Input/output error\n";
   const Case cases[] = {
       {"failed read behind the record", {employee, failed_read, second}, kEmployeeHeader,
-       kEmployeeList},
+       kEmployeeList, written + failed},
       {"failed read in the next record", {employee + "record second {\n", failed_read, "t_int x;\n};\n"},
-       kEmployeeHeader, kEmployeeList},
+       kEmployeeHeader, kEmployeeList, written + failed},
       {"failed read before the final semicolon", {employee.substr(0, employee.size() - 2), failed_read, ";\n"},
-       "", ""},
+       "", "", failed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScriptedStream source(c.script);
     ParseRun run(source.open());
     EXPECT_EQ(run.parse(), 1);
-    EXPECT_EQ(run.errors(), "reading ddl file: Input/output error\n");
+    EXPECT_EQ(run.errors(), c.errors);
     EXPECT_EQ(run.h_text(), c.h);
     EXPECT_EQ(run.i_text(), c.i);
   }
@@ -317,12 +321,12 @@ TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
       "index\nfile\n\"empno.ndx\"\ncontains\nempno\n;\n"
       "record\nemployee\n{\n"
       "unique\nkey\nt_int\nempno\n;\n"
-      "t_string\nname\n[\n30\n]\n;\n"
+      "key\nt_string\nname\n[\n30\n]\n;\n"
       "money\n:\nmoney_t\npay\n;\n"
       "}\n;\n");
   ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
-  EXPECT_EQ(run.errors(), "");
+  EXPECT_EQ(run.errors(), "Index file name for key name missing.\n");
   EXPECT_EQ(run.h_text(), kEmployeeHeader);
   EXPECT_EQ(run.i_text(), kEmployeeList);
 }
