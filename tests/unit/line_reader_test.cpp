@@ -63,12 +63,13 @@ Results read_all(const Script& script) {
 
 std::string line(const std::string& text) { return "[" + text + "]"; }
 
+struct Case {
+  const char* name;
+  Script script;
+  Results results;  // of read_all
+};
+
 TEST(LineReader, HandsOutWholeLinesWithoutTheirLineEnds) {
-  struct Case {
-    const char* name;
-    Script script;
-    Results results;
-  };
   const Case cases[] = {
       {"empty stream", {""}, {"end", "end"}},
       {"empty lines", {"\n\n"}, {"[]", "[]", "end", "end"}},
@@ -90,11 +91,6 @@ TEST(LineReader, HandsOutWholeLinesWithoutTheirLineEnds) {
 TEST(LineReader, RefusesALineLongerThanTheLongest) {
   const std::string longest(std::size_t(kMaxLineLength), 'x');
   const std::string too_long = longest + "x";
-  struct Case {
-    const char* name;
-    Script script;
-    Results results;
-  };
   const Case cases[] = {
       {"longest with LF", {longest + "\nb\n"}, {line(longest), "[b]", "end", "end"}},
       {"longest with CRLF", {longest + "\r\nb"}, {line(longest), "[b]", "end", "end"}},
@@ -134,11 +130,6 @@ TEST(LineReader, LinesAcrossBlocksComeOutWhole) {
 // the read itself brought; the part of a line in front of it is dropped, and
 // nothing is read again.
 TEST(LineReader, ReportsAFailedReadAfterTheLinesBeforeIt) {
-  struct Case {
-    const char* name;
-    Script script;
-    Results results;
-  };
   const std::string failed = "failed: Input/output error";
   const Case cases[] = {
       {"at the first read", {kFailedRead, "a\n"}, {failed, failed}},
