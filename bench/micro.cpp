@@ -69,7 +69,7 @@ void BM_next_token(benchmark::State& state) {
     state.SkipWithError("cannot open /dev/null");
     return;
   }
-  ddl::Reporter reporter{"micro", err};
+  ddl::Reporter reporter{"micro", err, nullptr};
   std::int64_t tokens = 0;
   for (auto _ : state) {
     std::FILE* stream = fmemopen(text.data(), text.size(), "r");
@@ -116,12 +116,11 @@ void fill_tables(ddl::Tables& tables, int fields) {
   tables.fields.count = std::int16_t(fields);
 }
 
-// Both sections of one record, written to /dev/null through stdio.
-void write_record(ddl::Generator& generator, std::FILE* stream, const ddl::Tables& tables,
+// Both sections of one record, written to `stream` through stdio.
+void write_record(std::FILE* stream, const ddl::Tables& tables, const ddl::Reporter& reporter,
                   const char* name, const char* name_upper) {
-  generator.write_record_header(stream, name, name_upper, tables.fields.count,
-                                tables.fields.entries);
-  generator.write_field_list(stream, name, tables.fields.count, tables.fields.entries);
+  ddl::Generator generator(tables, stream, stream, reporter);
+  generator.write_record(name, name_upper, tables.fields.count, tables.fields.entries);
 }
 
 void BM_generator(benchmark::State& state) {
@@ -137,17 +136,17 @@ void BM_generator(benchmark::State& state) {
   bench::record_name(kGeneratedRecord, name);
   ddl::convert_string(name_upper, name, ddl::SC_UPPER, ddl::kNameSize);
   name_upper[ddl::kNameSize - 1] = '\0';
-  ddl::Generator generator(tables, out, out, out);
+  ddl::Reporter reporter{"micro", out, nullptr};
 
   // The size of one record's output, for the byte rate.
   char* measured = nullptr;
   std::size_t record_bytes = 0;
   std::FILE* sizing = open_memstream(&measured, &record_bytes);
-  write_record(generator, sizing, tables, name, name_upper);
+  write_record(sizing, tables, reporter, name, name_upper);
   std::fclose(sizing);
   std::free(measured);
 
-  for (auto _ : state) write_record(generator, out, tables, name, name_upper);
+  for (auto _ : state) write_record(out, tables, reporter, name, name_upper);
   state.SetBytesProcessed(state.iterations() * std::int64_t(record_bytes));
   ddl::release_tables(tables);
   std::fclose(out);

@@ -4,13 +4,15 @@
 # ${CMAKE_CURRENT_BINARY_DIR}/skemac_gen; a relative OUTPUT_DIR is taken in the
 # current binary directory), adds them to <target> and OUTPUT_DIR to its
 # include path, and sets <var>, when given, to the list of generated files.
-# The outputs are remade when their schema or skemac changes.
+# skemac runs again when the schema or skemac changes; an output whose
+# bytes stay the same is left as it was, so its dependents stay up to date.
 #
 # skemac writes its outputs beside its input and names them after the input's
-# own name up to its first ".", so the build step copies the schema into
-# OUTPUT_DIR and runs skemac there on the bare file name: the outputs then
-# name no absolute path. The tool is the imported target skemac::skemac
-# unless the cache variable SKEMAC_EXECUTABLE names another (cross builds).
+# own name up to its first ".", so the build step copies the schema into a
+# scratch directory in OUTPUT_DIR and runs skemac there on the bare file name:
+# the outputs then name no absolute path. The tool is the imported target
+# skemac::skemac unless the cache variable SKEMAC_EXECUTABLE names another
+# (cross builds).
 # Call it in the directory that defines <target>.
 
 set(SKEMAC_EXECUTABLE "" CACHE FILEPATH
@@ -84,7 +86,6 @@ function(skemac_generate)
 
     add_custom_command(
       OUTPUT "${header}" "${include_file}"
-      BYPRODUCTS "${output_dir}/${schema_name}"
       COMMAND "${CMAKE_COMMAND}" "-DSKEMAC=${tool}" "-DSCHEMA=${schema}"
               "-DOUTPUT_DIR=${output_dir}" "-DBASE=${base}" -P "${runner}"
       DEPENDS "${schema}" ${tool_dependency} "${runner}"

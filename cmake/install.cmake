@@ -18,7 +18,7 @@ endif()
 find_program(SKEMAC_GZIP gzip)
 set(man_pages)
 foreach(page skemac.1 margo.1)
-  configure_file(${PROJECT_SOURCE_DIR}/man/${page} ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
   if(SKEMAC_GZIP)
     add_custom_command(
       OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.gz

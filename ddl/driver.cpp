@@ -11,34 +11,13 @@
 #include "ddl/generator.h"
 #include "ddl/lexer.h"
 #include "ddl/parser.h"
-
-#ifdef _WIN32
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <io.h>
-#include <windows.h>
-#endif
+#include "ddl/platform.h"
 
 namespace ddl {
 
 namespace {
 
 constexpr int kFailure = 1;
-
-// True when *p, a character of path, ends a directory or drive part.
-bool is_separator(const char* path, const char* p) {
-#ifdef _WIN32
-  // A colon separates only behind a drive letter ("c:s.ddl"); anywhere else
-  // it would name a stream of the file ("s.ddl:x").
-  char letter = static_cast<char>(path[0] | 0x20);
-  bool drive_colon = p == path + 1 && *p == ':' && letter >= 'a' && letter <= 'z';
-  return *p == '/' || *p == '\\' || drive_colon;
-#else
-  (void)path;
-  return *p == '/';
-#endif
-}
 
 // The file's own name: the part of a path behind its last directory separator.
 const char* own_name(const char* path) {
@@ -106,49 +85,15 @@ class OutputNames {
   char guard_name_[kNameSize] = {};
 };
 
-// True when an existing file of this name is the file open on `stream`.
-bool same_file(const char* name, const char* stream_path, std::FILE* stream) {
-  if (std::strcmp(name, stream_path) == 0) return true;
-#ifdef _WIN32
-  // Volume serial number and file index tell files apart as device and inode
-  // numbers do; the named file is opened for its attributes only.
-  HANDLE open_file = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
-  HANDLE named_file = CreateFileA(name, FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
-  if (named_file == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION open_info, named_info;
-  bool same = GetFileInformationByHandle(open_file, &open_info) &&
-              GetFileInformationByHandle(named_file, &named_info) &&
-              open_info.dwVolumeSerialNumber == named_info.dwVolumeSerialNumber &&
-              open_info.nFileIndexHigh == named_info.nFileIndexHigh &&
-              open_info.nFileIndexLow == named_info.nFileIndexLow;
-  CloseHandle(named_file);
-  return same;
-#else
-  struct stat open_file, named_file;
-  if (fstat(fileno(stream), &open_file) != 0 || stat(name, &named_file) != 0) return false;
-  return open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
-#endif
+// True when an existing file of this name is the file open on `stream`,
+// whose path is stream_path.
+bool would_overwrite(const char* name, const char* stream_path, std::FILE* stream) {
+  return std::strcmp(name, stream_path) == 0 || same_file(name, stream);
 }
 
 bool is_directory(std::FILE* stream) {
   struct stat status;
   return fstat(fileno(stream), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
-}
-
-// fopen, except that a directory refused with EACCES, as Windows refuses it,
-// is reported with EISDIR, as POSIX systems report it.
-std::FILE* open_file(const char* path, const char* mode) {
-  std::FILE* stream = std::fopen(path, mode);
-#ifdef _WIN32
-  if (stream == nullptr && errno == EACCES) {
-    struct stat status;
-    bool directory = stat(path, &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
-    errno = directory ? EISDIR : EACCES;
-  }
-#endif
-  return stream;
 }
 
 // The three files of one run; whatever is still open is closed at the end.
@@ -179,52 +124,21 @@ bool close_checked(std::FILE*& stream, const Reporter& reporter, const char* wha
   int result = std::fclose(stream);
   stream = nullptr;
   if (result == 0) return true;
-  report_system_error(reporter, what);
+  report_system_error(reporter, what, errno);
   return false;
-}
-
-void write_opening_lines(std::FILE* h_stream, std::FILE* i_stream, const char* guard_name,
-                         const char* h_include_name) {
-  std::fprintf(h_stream, "#ifndef %s_H\t/* prevent multiple includes */\n", guard_name);
-  std::fprintf(h_stream, "#define %s_H\n\n", guard_name);
-  std::fprintf(i_stream, "#ifndef %s_I\t/* prevent multiple includes */\n", guard_name);
-  std::fprintf(i_stream, "#define %s_I\n\n", guard_name);
-  std::fputs("/* libray headers */\n", h_stream);
-  std::fputs("#include <vorla.h>\n\n", h_stream);
-  std::fputs("#include <quarn.h>\t/* ansi compatiblity macros */\n", i_stream);
-  std::fputs("\n/* ansi headers */\n", i_stream);
-  std::fputs("#ifdef AC_HDRS\n", i_stream);
-  std::fputs("#include <stddef.h>\n", i_stream);
-  std::fputs("#endif\n", i_stream);
-  std::fputs("\n/* libray headers */\n", i_stream);
-  std::fputs("#include <vorla.h>\n", i_stream);
-  std::fputs("\n/* local headers */\n", i_stream);
-  std::fprintf(i_stream, "#include \"%s\"\n\n", h_include_name);
 }
 
 // False, after reporting it, when a write to either output has failed.
 bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& reporter) {
   if (std::ferror(h_stream)) {
-    std::fputs("Error writing .h file.\n", reporter.err);
+    report_write_error(reporter, ".h");
     return false;
   }
   if (std::ferror(i_stream)) {
-    std::fputs("Error writing .i file.\n", reporter.err);
+    report_write_error(reporter, ".i");
     return false;
   }
   return true;
-}
-
-// The parser's result; system_error is the error number of a failed read or
-// allocation that ended the analysis, 0 when none did.
-int parse(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream, Tables& tables,
-          const Reporter& reporter, int& system_error) {
-  Lexer lexer(ddl_stream, reporter);
-  Generator generator(tables, h_stream, i_stream, reporter.err);
-  Parser parser(lexer, tables, generator, reporter);
-  int result = parser.parse_ddl();
-  system_error = lexer.system_error();
-  return result;
 }
 
 }  // namespace
@@ -232,24 +146,23 @@ int parse(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream, Table
 int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
                   const char* guard_name, const char* h_include_name, Tables& tables,
                   const Reporter& reporter) {
-  write_opening_lines(h_stream, i_stream, guard_name, h_include_name);
-  // A failed write to an output may have left errno set: only a failure of
-  // the analyser's reads or storage gives the reason.
-  int system_error = 0;
-  if (parse(ddl_stream, h_stream, i_stream, tables, reporter, system_error) != 0) {
-    if (system_error == ENOMEM) {
-      // No storage for a line: reported once, as every allocation failure is.
-    } else if (system_error != 0) {
-      errno = system_error;
-      report_system_error(reporter, "fatal syntax error");
-    } else {
-      std::fputs("fatal syntax error\n", reporter.err);
-    }
+  Generator generator(tables, h_stream, i_stream, reporter);
+  generator.write_opening_lines(guard_name, h_include_name);
+  Lexer lexer(ddl_stream, reporter);
+  Parser parser(lexer, tables, generator, reporter);
+  if (parser.parse_ddl() != 0) {
+    // Only a failure of the analyser's reads or storage gives a reason; no
+    // storage for a line has been reported already, as every allocation
+    // failure is, once.
+    int system_error = lexer.system_error();
+    if (system_error == 0)
+      report_fatal_syntax_error(reporter);
+    else if (system_error != ENOMEM)
+      report_system_error(reporter, "fatal syntax error", system_error);
     return kFailure;
   }
   if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
-  std::fprintf(h_stream, "#endif\t/* #ifndef %s_H */\n", guard_name);
-  std::fprintf(i_stream, "#endif\t/* #ifndef %s_I */\n", guard_name);
+  generator.write_closing_lines(guard_name);
   std::fflush(h_stream);
   std::fflush(i_stream);
   if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
@@ -262,38 +175,37 @@ namespace {
 // the ddl file, an output that would overwrite it, and a .i that is the .h.
 bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
                 const Reporter& reporter) {
-  files.ddl = open_file(ddl_path, "r");
+  int error = 0;
+  files.ddl = open_file(ddl_path, "r", error);
   if (files.ddl != nullptr && is_directory(files.ddl)) {
     std::fclose(files.ddl);
     files.ddl = nullptr;
-    errno = EISDIR;
+    error = EISDIR;
   }
   if (files.ddl == nullptr) {
-    report_system_error(reporter, "opening ddl file");
+    report_system_error(reporter, "opening ddl file", error);
     return false;
   }
   use_buffer(files.ddl, files.buffers[0]);
   for (const char* output : {names.h_name(), names.i_name()}) {
-    if (same_file(output, ddl_path, files.ddl)) {
-      std::fprintf(reporter.err, "%s: %s would overwrite the ddl file\n", reporter.program_name,
-                   output);
+    if (would_overwrite(output, ddl_path, files.ddl)) {
+      report_overwrite(reporter, output, "the ddl file");
       return false;
     }
   }
-  files.h = open_file(names.h_name(), "w");
+  files.h = open_file(names.h_name(), "w", error);
   if (files.h == nullptr) {
-    report_system_error(reporter, "opening .h file");
+    report_system_error(reporter, "opening .h file", error);
     return false;
   }
   use_buffer(files.h, files.buffers[1]);
-  if (same_file(names.i_name(), names.h_name(), files.h)) {
-    std::fprintf(reporter.err, "%s: %s would overwrite %s\n", reporter.program_name,
-                 names.i_name(), names.h_name());
+  if (would_overwrite(names.i_name(), names.h_name(), files.h)) {
+    report_overwrite(reporter, names.i_name(), names.h_name());
     return false;
   }
-  files.i = open_file(names.i_name(), "w");
+  files.i = open_file(names.i_name(), "w", error);
   if (files.i == nullptr) {
-    report_system_error(reporter, "opening .i file");
+    report_system_error(reporter, "opening .i file", error);
     return false;
   }
   use_buffer(files.i, files.buffers[2]);
@@ -315,20 +227,20 @@ struct TablesHolder {
 }  // namespace
 
 int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
-  if (argc != 2) {
-    std::fputs("Usage: skemac ddlfile\n", out);
-    return kFailure;
-  }
   Reporter reporter{};
   reporter.err = err;
+  reporter.out = out;
+  if (argc != 2) {
+    report_usage(reporter);
+    return kFailure;
+  }
   std::strncpy(reporter.program_name, argv[0] != nullptr ? argv[0] : "skemac", kFileNameSize - 1);
   const char* ddl_path = argv[1];
 
   OutputNames names;
   TablesHolder holder;
   if (!names.derive(ddl_path) || allocate_tables(holder.tables) != 0) {
-    errno = ENOMEM;
-    report_system_error(reporter, "insufficient memory");
+    report_system_error(reporter, "insufficient memory", ENOMEM);
     return kFailure;
   }
   Files files;

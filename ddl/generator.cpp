@@ -1,6 +1,5 @@
 #include "ddl/generator.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "ddl/convert.h"
@@ -40,26 +39,51 @@ const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 }  // namespace
 
 Generator::Generator(const Tables& tables, std::FILE* h_stream, std::FILE* i_stream,
-                     std::FILE* err)
-    : tables_(tables), h_stream_(h_stream), i_stream_(i_stream), err_(err) {}
+                     const Reporter& reporter)
+    : tables_(tables), h_stream_(h_stream), i_stream_(i_stream), reporter_(reporter) {}
+
+void Generator::write_opening_lines(const char* guard_name, const char* h_include_name) {
+  section_.begin(h_stream_);
+  section_.line("#ifndef ", guard_name, "_H\t/* prevent multiple includes */\n");
+  section_.line("#define ", guard_name, "_H\n\n");
+  section_.line("/* libray headers */\n");
+  section_.line("#include <vorla.h>\n\n");
+  section_.end();
+  section_.begin(i_stream_);
+  section_.line("#ifndef ", guard_name, "_I\t/* prevent multiple includes */\n");
+  section_.line("#define ", guard_name, "_I\n\n");
+  section_.line("#include <quarn.h>\t/* ansi compatiblity macros */\n");
+  section_.line("\n/* ansi headers */\n");
+  section_.line("#ifdef AC_HDRS\n");
+  section_.line("#include <stddef.h>\n");
+  section_.line("#endif\n");
+  section_.line("\n/* libray headers */\n");
+  section_.line("#include <vorla.h>\n");
+  section_.line("\n/* local headers */\n");
+  section_.line("#include \"", h_include_name, "\"\n\n");
+  section_.end();
+}
 
 void Generator::write_record(const char* record_name, const char* record_name_upper,
                              std::int16_t field_count, const FieldEntry* fields) {
-  write_record_header(h_stream_, record_name, record_name_upper, field_count, fields);
-  write_field_list(i_stream_, record_name, field_count, fields);
+  write_record_header(record_name, record_name_upper, field_count, fields);
+  write_field_list(record_name, field_count, fields);
 }
 
-int Generator::write_record_header(std::FILE* stream, const char* record_name,
-                                   const char* record_name_upper, std::int16_t field_count,
-                                   const FieldEntry* fields) {
-  if (stream == nullptr || record_name == nullptr || record_name_upper == nullptr ||
-      fields == nullptr || field_count < 1) {
-    errno = EINVAL;
-    return -1;
-  }
+void Generator::write_closing_lines(const char* guard_name) {
+  section_.begin(h_stream_);
+  section_.line("#endif\t/* #ifndef ", guard_name, "_H */\n");
+  section_.end();
+  section_.begin(i_stream_);
+  section_.line("#endif\t/* #ifndef ", guard_name, "_I */\n");
+  section_.end();
+}
+
+void Generator::write_record_header(const char* record_name, const char* record_name_upper,
+                                    std::int16_t field_count, const FieldEntry* fields) {
   const char* file_name = or_empty(data_file_name(record_name));
   compute_prefix(fields[0].name);
-  section_.begin(stream);
+  section_.begin(h_stream_);
   section_.line("/* vorla name */\n");
   section_.line("#define ", record_name_upper, "\t\"", file_name, "\"\n\n");
   section_.line("/* record definition */\n");
@@ -72,13 +96,11 @@ int Generator::write_record_header(std::FILE* stream, const char* record_name,
   section_.line("/* field definition list */\n");
   section_.line("extern const vlfield_t ", record_prefix, "fldv[", record_prefix_upper, "FLDC];\n\n");
   section_.end();
-  errno = 0;
-  return 0;
 }
 
-int Generator::write_field_list(std::FILE* stream, const char* record_name,
-                                std::int16_t field_count, const FieldEntry* fields) {
-  section_.begin(stream);
+void Generator::write_field_list(const char* record_name, std::int16_t field_count,
+                                 const FieldEntry* fields) {
+  section_.begin(i_stream_);
   section_.line("/* field definition list */\n");
   section_.line("const vlfield_t ", record_prefix, "fldv[] = {\n");
   // "REC_t, " stands in two lines of every field: built once for the record.
@@ -91,7 +113,6 @@ int Generator::write_field_list(std::FILE* stream, const char* record_name,
   for (int i = 0; i < field_count; ++i) write_field_definition(type, fields[i]);
   section_.line("};\n\n");
   section_.end();
-  return 0;
 }
 
 const char* Generator::data_file_name(const char* record_name) {
@@ -99,7 +120,7 @@ const char* Generator::data_file_name(const char* record_name) {
   if (const DataFileEntry* entry =
           find_entry(table.entries, table.count, &DataFileEntry::record, record_name))
     return entry->file_name;
-  std::fprintf(err_, "Data file name for record %s missing.\n", record_name);
+  report_missing_data_file(reporter_, record_name);
   return nullptr;
 }
 
@@ -108,7 +129,7 @@ const char* Generator::index_file_name(const char* field_name) {
   if (const IndexFileEntry* entry =
           find_entry(table.entries, table.count, &IndexFileEntry::key_field, field_name))
     return entry->file_name;
-  std::fprintf(err_, "Index file name for key %s missing.\n", field_name);
+  report_missing_index_file(reporter_, field_name);
   return nullptr;
 }
 

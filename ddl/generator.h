@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "ddl/limits.h"
+#include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
@@ -60,22 +61,28 @@ class SectionText {
 
 class Generator {
  public:
-  // The .h sections go to h_stream, the .i sections to i_stream; missing data
-  // file and index file names are reported on err.
-  Generator(const Tables& tables, std::FILE* h_stream, std::FILE* i_stream, std::FILE* err);
+  // The .h text goes to h_stream, the .i text to i_stream; missing data file
+  // and index file names are reported through the reporter.
+  Generator(const Tables& tables, std::FILE* h_stream, std::FILE* i_stream,
+            const Reporter& reporter);
+
+  // The lines that open both outputs: the include guards, the library
+  // headers, and in the .i output the include line of the .h output.
+  void write_opening_lines(const char* guard_name, const char* h_include_name);
 
   // Both sections of a record: the .h section, then the .i section.
   void write_record(const char* record_name, const char* record_name_upper,
                     std::int16_t field_count, const FieldEntry* fields);
 
-  // The .h section. -1 with errno EINVAL and nothing written when an argument
-  // is absent or field_count is below 1.
-  int write_record_header(std::FILE* stream, const char* record_name,
-                          const char* record_name_upper, std::int16_t field_count,
-                          const FieldEntry* fields);
-  // The .i section; uses the prefix the last write_record_header computed.
-  int write_field_list(std::FILE* stream, const char* record_name, std::int16_t field_count,
-                       const FieldEntry* fields);
+  // The lines that close both include guards.
+  void write_closing_lines(const char* guard_name);
+
+ private:
+  void write_record_header(const char* record_name, const char* record_name_upper,
+                           std::int16_t field_count, const FieldEntry* fields);
+  // Uses the prefix the last write_record_header computed.
+  void write_field_list(const char* record_name, std::int16_t field_count,
+                        const FieldEntry* fields);
 
   // The file name of the first data file statement for the record, or of the
   // first index file statement for the key field; nullptr, after reporting
@@ -85,10 +92,6 @@ class Generator {
   // The upper-case field name, valid until the next call.
   const char* field_macro_name(const char* field_name);
 
-  char record_prefix[kPrefixSize] = {};
-  char record_prefix_upper[kPrefixSize] = {};
-
- private:
   void compute_prefix(const char* first_field_name);
   void write_member(const FieldEntry& field);
   void write_field_number(const FieldEntry& field, int number);
@@ -97,7 +100,9 @@ class Generator {
   const Tables& tables_;
   std::FILE* h_stream_;
   std::FILE* i_stream_;
-  std::FILE* err_;
+  const Reporter& reporter_;
+  char record_prefix[kPrefixSize] = {};
+  char record_prefix_upper[kPrefixSize] = {};
   char field_macro_[kMacroNameSize] = {};
   SectionText section_;
 };

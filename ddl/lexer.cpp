@@ -97,8 +97,7 @@ Lexer::Read Lexer::read_line() {
 // Reports a failure of the system in perror form; it ends the analysis.
 Lexer::Read Lexer::system_failure(int error, const char* what) {
   system_error_ = error;
-  errno = error;
-  report_system_error(reporter_, what);
+  report_system_error(reporter_, what, error);
   return stop();
 }
 

@@ -2,9 +2,7 @@
 
 #include <sys/stat.h>
 
-#ifndef _WIN32
-#include <fcntl.h>
-#endif
+#include "printer/printer.h"
 
 namespace margo {
 
@@ -40,13 +38,7 @@ bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
 }
 
 std::FILE* open_text_file(const char* name) {
-  // A print command sees only its job, not the file it comes from.
-#ifdef _WIN32
-  std::FILE* stream = std::fopen(name, "rN");
-#else
-  std::FILE* stream = std::fopen(name, "r");
-  if (stream != nullptr) fcntl(fileno(stream), F_SETFD, FD_CLOEXEC);
-#endif
+  std::FILE* stream = open_uninherited(name);
   if (stream != nullptr && is_directory(stream)) {
     std::fclose(stream);
     return nullptr;

@@ -7,8 +7,18 @@
 
 namespace margo {
 
-// The open file and the name it was opened by.
+// The open file and the name it was opened by; the file is closed with it.
 struct InputFile {
+  InputFile() = default;
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+  ~InputFile() { close(); }
+
+  void close() {
+    if (fp1 != nullptr) std::fclose(fp1);
+    fp1 = nullptr;
+  }
+
   std::FILE* fp1 = nullptr;
   const char* name = nullptr;
   char filename[kFileNameSize] = {};

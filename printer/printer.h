@@ -17,15 +17,28 @@ struct Destination {
 };
 
 // Decides from the MARGO_PRINTER setting: "|cmd" is the command cmd, any other
-// non-empty value a path; unset or empty is the spooler (the device "PRN" on
-// Windows).
+// non-empty value a path; unset or empty is the default destination.
 Destination choose_destination(const char* setting);
 
+// The spooler, or the device "PRN" on Windows.
+Destination default_destination();
+
+// An open printer; one still open when it goes is closed then.
 struct Printer {
+  Printer() = default;
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+  ~Printer();
+
   std::FILE* stream = nullptr;
   const char* name = nullptr;  // the destination's target, for messages
   long command = 0;            // process id of a print command, 0 for a path
 };
+
+// Opens `name` for reading in text mode, so that no print command started
+// later inherits it: a print command sees only its job, not the file it
+// comes from.
+std::FILE* open_uninherited(const char* name);
 
 // True when `path` names the regular file open on `stream`: printing a file
 // onto itself would truncate it before it is read.
@@ -35,7 +48,8 @@ bool is_open_file(const char* path, std::FILE* stream);
 // and carriage returns at most.
 bool is_empty_command(const char* command);
 
-// Opens the destination. Returns 0, or -1 with errno set and nothing started.
+// Opens the destination. Returns 0, or the errno value of the failure with
+// nothing started.
 int open_printer(const Destination& destination, Printer& printer);
 
 // How closing went: the close's errno, then how a print command ended.
@@ -49,9 +63,10 @@ struct CloseResult {
 CloseResult close_printer(Printer& printer);
 
 // Sets the signal actions a print job needs: writing into a pipe whose reader
-// has gone must fail with an error rather than end the program (print
-// commands get the default action back), and the end of a print command must
-// be waited for even when the caller left SIGCHLD ignored.
+// has gone, or a file beyond the file-size limit, must fail with an error
+// rather than end the program (print commands get the default actions back),
+// and the end of a print command must be waited for even when the caller left
+// SIGCHLD ignored.
 void set_signal_actions();
 
 }  // namespace margo

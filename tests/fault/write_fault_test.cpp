@@ -146,8 +146,9 @@ TEST(WriteFailure, EveryOutputFailingAtByteNFailsTheRun) {
 }
 
 // The real skemac on a schema, its files limited to `limit` bytes and
-// SIGXFSZ ignored, so that the write past the limit fails with EFBIG; with
-// full_output, that output is first made a link to /dev/full.
+// SIGXFSZ at its default action: the program must ignore it itself for the
+// write past the limit to fail with EFBIG. With full_output, that output is
+// first made a link to /dev/full.
 struct LimitedRun {
   int status;
   std::string err, h, i;
@@ -165,7 +166,7 @@ LimitedRun run_with_file_size_limit(const std::string& ddl, long limit,
     dup2(err_pipe[1], STDERR_FILENO);
     close(err_pipe[0]);
     close(err_pipe[1]);
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
     // A coverage build's profile files meet the limit too; their complaints
     // are not the program's messages.
     setenv("GCOV_ERROR_FILE", "/dev/null", 1);

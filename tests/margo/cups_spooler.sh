@@ -23,8 +23,25 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 export PATH=$PATH:/usr/sbin
 
-work=$(mktemp -d)
-# Filters run as an unprivileged user and must reach the spool below it.
+# Filters run as an unprivileged user and must reach the spool: every
+# directory above it must let others pass. A private TMPDIR (mode 700, as
+# mktemp -d makes it) does not, so the spool then goes below /tmp.
+reachable_by_others() {
+  local dir
+  dir=$(realpath "$1") || return 1
+  while :; do
+    [ -n "$(find "$dir" -maxdepth 0 -perm -o+x)" ] || return 1
+    [ "$dir" = / ] && return 0
+    dir=$(dirname "$dir")
+  done
+}
+parent=${TMPDIR:-/tmp}
+reachable_by_others "$parent" || parent=/tmp
+if ! reachable_by_others "$parent"; then
+  echo "SKIP: no temporary directory that the spooler's filters can reach (TMPDIR and /tmp are private)"
+  exit 77
+fi
+work=$(mktemp -d -p "$parent")
 chmod 755 "$work"
 cupsd_pid=
 stop_cupsd() {

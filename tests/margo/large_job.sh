@@ -9,15 +9,7 @@
 set -u
 margo=$(realpath "$1")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
+source "$(dirname "$0")/../support/work_directory.sh"
 
 # job.txt and, for it, expected.out and boundaries.txt: the line found at each
 # 64 KiB boundary of job.txt, as "offset-into-the-line line-length".

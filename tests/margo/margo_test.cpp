@@ -170,7 +170,6 @@ TEST(OpenInput, PromptsWhenTheNamedFileCannotBeOpened) {
   EXPECT_TRUE(open_input(2, argv, console_in, console_out, input));
   EXPECT_EQ(std::string(input.name), "/dev/null");
   EXPECT_EQ(contents(console_out), "\nEnter filename ---> ");
-  std::fclose(input.fp1);
   std::fclose(console_in);
   std::fclose(console_out);
 }
@@ -266,13 +265,11 @@ TEST(OpenPrinter, FailsCleanlyWhenNothingCanBeOpened) {
   for (const Destination& destination : destinations) {
     SCOPED_TRACE(destination.target);
     Printer printer;
-    int opened = 0, error = 0;
+    int error = 0;
     {
       NoFreeDescriptors exhausted;
-      opened = open_printer(destination, printer);
-      error = errno;
+      error = open_printer(destination, printer);
     }
-    EXPECT_EQ(opened, -1);
     EXPECT_EQ(error, EMFILE);
     EXPECT_EQ(printer.stream, nullptr);
     EXPECT_EQ(printer.command, 0);

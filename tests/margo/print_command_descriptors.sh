@@ -6,20 +6,12 @@
 set -u
 margo=$(realpath "$1")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
+source "$(dirname "$0")/../support/work_directory.sh"
 printf 'alpha\n' > report.txt
 
 # A command that holds the pipe's write end would wait for its own end.
 MARGO_PRINTER='|cat > /dev/null; ls -l /proc/$$/fd > fds' timeout 60 "$margo" report.txt
 status=$?
-
-failed=0
-fail() {
-  echo "FAIL: $*"
-  failed=1
-}
 [ "$status" -eq 0 ] || fail "status $status"
 [ -s fds ] || { fail "the print command listed no descriptors"; exit 1; }
 grep -q report.txt fds && fail "the print command inherited report.txt: $(grep report.txt fds)"

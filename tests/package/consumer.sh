@@ -85,11 +85,29 @@ if grep -E -q '(Generating|Building|Linking) ' "$work/build.log"; then
 fi
 expect_kept "no-op build" "${outputs[@]}" "${objects[@]}" "$program"
 
-touch "$source/customer.ddl"
-build_consumer || fail_with_log "$work/build.log" "the build after touching customer.ddl failed"
-expect_remade "customer.ddl touched" "$gen/customer.h" "$gen/customer.i" "${objects[@]}" "$program"
-expect_kept "customer.ddl touched" "$gen/orders.h" "$gen/orders.i"
-expect_program_output "customer.ddl touched"
+# A comment changed in a schema runs skemac again, but its outputs keep their
+# bytes and time stamps, so nothing that includes them is rebuilt.
+sed -i 's|^/\* customers and their balances \*/$|/* the customers and their balances */|' \
+  "$source/customer.ddl"
+cmp -s "$source/customer.ddl" "$consumer/customer.ddl" && fail "the comment in customer.ddl was not changed"
+build_consumer || fail_with_log "$work/build.log" "the build after changing a comment failed"
+grep -q -F 'Generating customer.h and customer.i' "$work/build.log" ||
+  fail_with_log "$work/build.log" "changing a comment did not run skemac"
+expect_kept "comment changed" "${outputs[@]}" "${objects[@]}" "$program"
+
+# A new data file name changes customer.h alone: it is replaced and what
+# includes it rebuilt. Under Ninja customer.i keeps its time stamp; the
+# Makefiles touch every output of a command with its first.
+sed -i 's|"cust.dat"|"customer.dat"|' "$source/customer.ddl"
+build_consumer || fail_with_log "$work/build.log" "the build after renaming the data file failed"
+expect_remade "data file renamed" "$gen/customer.h" "${objects[@]}" "$program"
+expect_kept "data file renamed" "$gen/orders.h" "$gen/orders.i"
+if [ "$generator" = Ninja ]; then expect_kept "data file renamed" "$gen/customer.i"; fi
+"$program" | grep -q -F -x "customer: data file customer.dat, 3 fields, 56 bytes" ||
+  fail "field_tables does not show the new data file name"
+cp "$consumer/customer.ddl" "$source/customer.ddl"
+build_consumer || fail_with_log "$work/build.log" "the build after restoring customer.ddl failed"
+expect_program_output "customer.ddl restored"
 
 for output in orders.i customer.h; do
   take_stamps
@@ -103,7 +121,11 @@ done
 take_stamps
 touch "$prefix/bin/skemac"
 build_consumer || fail_with_log "$work/build.log" "the build after touching skemac failed"
-expect_remade "skemac touched" "${outputs[@]}"
+for schema in customer orders; do
+  grep -q -F "Generating $schema.h and $schema.i" "$work/build.log" ||
+    fail_with_log "$work/build.log" "touching skemac did not run it on $schema.ddl"
+done
+expect_kept "skemac touched" "${outputs[@]}" "${objects[@]}" "$program"
 
 # A failing skemac leaves no outputs behind, so the next build fails again.
 echo 'record broken {' >>"$source/orders.ddl"

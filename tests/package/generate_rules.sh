@@ -3,8 +3,9 @@
 # an installed copy of skemac:
 #   generate_rules.sh CMAKE BUILD_TREE STANDIN_INCLUDE_DIR WORK_DIR
 # output names up to the first "." of the schema's name, one directory per
-# OUTPUT_DIR, OUT_VAR, skemac run on the bare name in the output directory,
-# SKEMAC_EXECUTABLE in place of the package's skemac (and remaking the outputs
+# OUTPUT_DIR, OUT_VAR, skemac run on the bare name in a scratch directory of
+# the output directory, which is gone afterwards,
+# SKEMAC_EXECUTABLE in place of the package's skemac (and running it again
 # when it changes), and the configure errors for outputs that two schemas
 # would share or that would overwrite their own schema.
 set -u
@@ -67,9 +68,9 @@ done
 "$cmake" --build "$build" >"$work/build.log" 2>&1 || fail_with_log "$work/build.log" "building failed"
 "$build/one" || fail "one was built from the wrong a.h"
 "$build/two" || fail "two was built from the wrong a.h"
-expected_runs=$(printf '%s\n' "$build/gen2|a.v2.ddl" "$build/skemac_gen|a.ddl")
+expected_runs=$(printf '%s\n' "$build/gen2/a.skemac|a.v2.ddl" "$build/skemac_gen/a.skemac|a.ddl")
 [ "$(sort "$tool_log")" = "$expected_runs" ] || fail "SKEMAC_EXECUTABLE ran as: $(cat "$tool_log")"
-cmp "$source/sub/a.v2.ddl" "$build/gen2/a.v2.ddl" || fail "gen2 holds no copy of the schema"
+[ "$(ls -A "$build/gen2")" = "$(printf '%s\n' a.h a.i)" ] || fail "gen2 holds $(ls -A "$build/gen2")"
 
 : >"$tool_log"
 touch "$tool"

@@ -28,25 +28,6 @@ Reporter reporter_for(const char* program_name, std::FILE* err) {
   return reporter;
 }
 
-TEST(DdlError, FormatsProgramMessageAndLine) {
-  struct Row {
-    long line_number;
-    const char* message;
-    const char* expected;
-  };
-  const Row rows[] = {
-      {4, "syntax error", "skemac: syntax error near line 4.\n"},
-      {12, "Unexpected eof in comment", "skemac: Unexpected eof in comment near line 12.\n"},
-      {0, "", "skemac:  near line 0.\n"},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.expected);
-    Capture err;
-    ddl_error(reporter_for("skemac", err.stream()), row.line_number, row.message);
-    EXPECT_EQ(err.text(), row.expected);
-  }
-}
-
 // Runs the driver in a fresh temporary directory holding an empty schema.ddl.
 class DriverRun : public ::testing::Test {
  protected:
@@ -81,6 +62,30 @@ class DriverRun : public ::testing::Test {
   fs::path directory_;
   fs::path previous_;
 };
+
+// An error in the ddl file names the program as it was invoked and the line,
+// then the parse's end follows alone.
+TEST_F(DriverRun, ErrorsInTheDdlFileNameTheProgramAndTheLine) {
+  struct Row {
+    const char* invocation;
+    std::string ddl;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {"skemac", "data file \"r.dat\" contains r;\nrecord r { t_int a;\n};\nrecord s { t_int ; };\n",
+       "skemac: syntax error near line 4.\nfatal syntax error\n"},
+      {"./bin/skemac", "record r {\n" + std::string(9, '\n') + "/* never closed\n",
+       "./bin/skemac: Unexpected eof in comment near line 12.\nfatal syntax error\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.expected);
+    std::ofstream("schema.ddl") << row.ddl;
+    Result result = run({row.invocation, "schema.ddl"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, row.expected);
+  }
+}
 
 TEST_F(DriverRun, ProgramNameIsCutAt132Characters) {
   std::string invocation(200, 'p');

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,42 +67,36 @@ class GeneratorTest : public ::testing::Test {
     add_field("cu_balance", "", "t_money", "money_t", 0);
   }
 
-  // Both sections of one record through the two writers, each given its
-  // stream, followed by emptying the field table for the next record.
-  Sections generate(Generator& generator, const char* record_name) {
-    char record_name_upper[kNameSize];
-    convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
-    record_name_upper[kNameSize - 1] = '\0';
-    Capture h;
-    Capture i;
-    errno = EBADF;
-    EXPECT_EQ(generator.write_record_header(h.stream(), record_name, record_name_upper,
-                                            tables_.fields.count, fields_),
-              0);
-    EXPECT_EQ(errno, 0);
-    EXPECT_EQ(generator.write_field_list(i.stream(), record_name, tables_.fields.count, fields_), 0);
-    tables_.fields.count = 0;
-    return {h.text(), i.text(), ""};
-  }
-  // Both sections as the parser has them written: one call, to the
-  // generator's own two streams.
+  // Both sections of one record as the parser has them written, then the
+  // field table emptied for the next record: the text each stream and the
+  // reporter received during the call.
   Sections generate(const char* record_name) {
     char record_name_upper[kNameSize];
     convert_string(record_name_upper, record_name, SC_UPPER, kNameSize);
     record_name_upper[kNameSize - 1] = '\0';
-    Capture h;
-    Capture i;
-    Capture err;
-    Generator generator(tables_, h.stream(), i.stream(), err.stream());
-    generator.write_record(record_name, record_name_upper, tables_.fields.count, fields_);
+    std::size_t h_before = h_.text().size();
+    std::size_t i_before = i_.text().size();
+    std::size_t err_before = err_.text().size();
+    generator_.write_record(record_name, record_name_upper, tables_.fields.count, fields_);
     tables_.fields.count = 0;
-    return {h.text(), i.text(), err.text()};
+    return {h_.text().substr(h_before), i_.text().substr(i_before), err_.text().substr(err_before)};
+  }
+
+  static Reporter make_reporter(std::FILE* err) {
+    Reporter reporter{};
+    std::snprintf(reporter.program_name, sizeof reporter.program_name, "skemac");
+    reporter.err = err;
+    return reporter;
   }
 
   Tables tables_;
   DataFileEntry data_files_[kMaxDataFiles] = {};
   IndexFileEntry index_files_[kMaxIndexFiles] = {};
   FieldEntry fields_[kMaxFields] = {};
+  Capture h_, i_, err_;
+  Reporter reporter_ = make_reporter(err_.stream());
+  // One generator for the whole test, as for the records of one ddl file.
+  Generator generator_{tables_, h_.stream(), i_.stream(), reporter_};
 };
 
 const std::string kCustomerHeader =
@@ -200,6 +193,24 @@ TEST_F(GeneratorTest, MissingFileNamesAreReportedAndGenerationGoesOn) {
   }
 }
 
+// Line n of text, counted from 0, without its line end.
+std::string line_of(const std::string& text, int n) {
+  std::size_t start = 0;
+  for (int line = 0; line < n && start != std::string::npos; ++line) {
+    start = text.find('\n', start);
+    if (start != std::string::npos) ++start;
+  }
+  if (start == std::string::npos) return "(no line " + std::to_string(n) + ")";
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  }
+  return text;
+}
+
 // Fills the @NAME@ holes of a hand-written template.
 std::string fill(std::string text, const std::vector<std::pair<std::string, std::string>>& holes) {
   for (const auto& [hole, value] : holes) {
@@ -252,8 +263,9 @@ TEST_F(GeneratorTest, OneFieldRecords) {
     const char* key;
   };
   const char* const kNoKey = "\t 0,\n\t \"\"\n";
-  // Run in this order on one generator, so that a prefix left over from the
-  // previous record (cust before id) would show.
+  // Run in this order on one generator, so that a prefix or a field macro
+  // left over from the previous record (cust before id, abcdefgh before
+  // abcdefg) would show.
   const Case cases[] = {
       {"abcdefgh", "", "t_int", "", 0, "int abcdefgh", "#define ABCDEFGH\t(0)", "abcd", "ABCD",
        kNoKey},
@@ -271,16 +283,21 @@ TEST_F(GeneratorTest, OneFieldRecords) {
        "", kNoKey},
       {"title", "TITLE_LEN", "t_string", "", 0, "char title[TITLE_LEN]",
        "#define TITLE\t\t(0)", "titl", "TITL", kNoKey},
+      {"cu_Name2", "", "t_int", "", 0, "int cu_Name2", "#define CU_NAME2\t(0)", "cu", "CU",
+       kNoKey},
+      {"abcdefghijklmnopqrstuvwxyz_0123456789abcdefghijklmnopqrstuvw", "", "t_int", "", 0,
+       "int abcdefghijklmnopqrstuvwxyz_0123456789abcdefghijklmnopqrstuvw",
+       "#define ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789ABCDEFGHIJKLMNOPQRSTUVW\t(0)", "abcd", "ABCD",
+       kNoKey},
+      {"x", "", "t_int", "", 0, "int x", "#define X\t\t(0)", "x", "X", kNoKey},
   };
   add_data_file("item.dat", "item");
   add_index_file("custno.ndx", "custno");
   add_index_file("cuid.ndx", "cu_id");
-  Capture err;
-  Generator generator(tables_, nullptr, nullptr, err.stream());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     add_field(c.name, c.dimension, c.type_name, c.c_type, c.flags);
-    Sections sections = generate(generator, "item");
+    Sections sections = generate("item");
     EXPECT_EQ(sections.h, fill(kOneFieldHeader, {{"@MEMBER@", c.member},
                                                  {"@NUMBER@", c.number},
                                                  {"@PU@", c.prefix_upper},
@@ -289,10 +306,8 @@ TEST_F(GeneratorTest, OneFieldRecords) {
                                                {"@FIELD@", c.name},
                                                {"@TYPE@", c.type_name},
                                                {"@KEY@", c.key}}));
-    EXPECT_STREQ(generator.record_prefix, c.prefix);
-    EXPECT_STREQ(generator.record_prefix_upper, c.prefix_upper);
+    EXPECT_EQ(sections.err, "");
   }
-  EXPECT_EQ(err.text(), "");
 }
 
 TEST_F(GeneratorTest, SixtyFieldsAreNumberedFromZero) {
@@ -324,40 +339,6 @@ TEST_F(GeneratorTest, SixtyFieldsAreNumberedFromZero) {
   EXPECT_EQ(sections.i, "/* field definition list */\nconst vlfield_t fielfldv[] = {\n" +
                             elements + "};\n\n");
   EXPECT_EQ(sections.err, "");
-}
-
-TEST_F(GeneratorTest, InvalidHeaderArgumentsWriteNothing) {
-  add_customer_statements();
-  add_customer_fields();
-  struct Case {
-    const char* label;
-    bool stream;
-    const char* record_name;
-    const char* record_name_upper;
-    const FieldEntry* fields;
-    std::int16_t count;
-  };
-  const Case cases[] = {
-      {"no stream", false, "customer", "CUSTOMER", fields_, 3},
-      {"no record name", true, nullptr, "CUSTOMER", fields_, 3},
-      {"no upper-case record name", true, "customer", nullptr, fields_, 3},
-      {"no field table", true, "customer", "CUSTOMER", nullptr, 3},
-      {"count 0", true, "customer", "CUSTOMER", fields_, 0},
-      {"count -1", true, "customer", "CUSTOMER", fields_, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    Capture out;
-    Capture err;
-    Generator generator(tables_, nullptr, nullptr, err.stream());
-    errno = 0;
-    EXPECT_EQ(generator.write_record_header(c.stream ? out.stream() : nullptr, c.record_name,
-                                            c.record_name_upper, c.count, c.fields),
-              -1);
-    EXPECT_EQ(errno, EINVAL);
-    EXPECT_EQ(out.text(), "");
-    EXPECT_EQ(err.text(), "");
-  }
 }
 
 TEST_F(GeneratorTest, FileNameLookups) {
@@ -410,25 +391,28 @@ TEST_F(GeneratorTest, FileNameLookups) {
     }
     tables_.data_files.count = c.kind == kDataFile ? c.count : 0;
     tables_.index_files.count = c.kind == kIndexFile ? c.count : 0;
-    Capture err;
-    Generator generator(tables_, nullptr, nullptr, err.stream());
-    const char* found = c.kind == kDataFile ? generator.data_file_name(c.name)
-                                            : generator.index_file_name(c.name);
-    EXPECT_STREQ(found, c.found);
-    EXPECT_EQ(err.text(), c.err);
+    Sections sections;
+    std::string found = c.found != nullptr ? c.found : "";
+    if (c.kind == kDataFile) {
+      add_field("f", "", "t_int", "", 0);
+      sections = generate(c.name);
+      EXPECT_EQ(line_of(sections.h, 1), "#define " + upper(c.name) + "\t\"" + found + "\"");
+    } else {
+      // The record's own data file stands behind the case's entries.
+      add_data_file("item.dat", "item");
+      add_field(c.name, "", "t_int", "", kKeyFlag);
+      sections = generate("item");
+      EXPECT_EQ(line_of(sections.i, 6), "\t \"" + found + "\"");
+    }
+    EXPECT_EQ(sections.err, c.err);
   }
 }
 
 TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
   add_data_file("%d.dat", "r%s");
   add_field("k%n", "%d", "t_%s", "c%s", kKeyFlag);
-  Capture err;
-  Generator generator(tables_, nullptr, nullptr, err.stream());
-  Capture h;
-  Capture i;
-  ASSERT_EQ(generator.write_record_header(h.stream(), "r%s", "R%S", 1, fields_), 0);
-  generator.write_field_list(i.stream(), "r%s", 1, fields_);
-  EXPECT_EQ(h.text(),
+  Sections sections = generate("r%s");
+  EXPECT_EQ(sections.h,
             "/* vorla name */\n"
             "#define R%S\t\"%d.dat\"\n"
             "\n"
@@ -444,7 +428,7 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
             "/* field definition list */\n"
             "extern const vlfield_t k%nfldv[K%NFLDC];\n"
             "\n");
-  EXPECT_EQ(i.text(),
+  EXPECT_EQ(sections.i,
             "/* field definition list */\n"
             "const vlfield_t k%nfldv[] = {\n"
             "\t{offsetof(r%s_t, k%n),\n"
@@ -455,24 +439,44 @@ TEST_F(GeneratorTest, PercentInNamesIsWrittenUnchanged) {
             "\t},\n"
             "};\n"
             "\n");
-  EXPECT_EQ(err.text(), "Index file name for key k%n missing.\n");
+  EXPECT_EQ(sections.err, "Index file name for key k%n missing.\n");
 }
 
-TEST(FieldMacroName, UpperCasesTheWholeName) {
-  Tables tables{};
-  Generator generator(tables, nullptr, nullptr, stderr);
-  const char sixty[] = "abcdefghijklmnopqrstuvwxyz_0123456789abcdefghijklmnopqrstuvw";
-  const char sixty_upper[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789ABCDEFGHIJKLMNOPQRSTUVW";
-  static_assert(sizeof sixty == kNameSize);
-  EXPECT_STREQ(generator.field_macro_name("cu_Name2"), "CU_NAME2");
-  EXPECT_STREQ(generator.field_macro_name(sixty), sixty_upper);
-}
-
-TEST(FieldMacroName, AShorterNameKeepsNothingOfALongerOne) {
-  Tables tables{};
-  Generator generator(tables, nullptr, nullptr, stderr);
-  EXPECT_STREQ(generator.field_macro_name("cu_balance"), "CU_BALANCE");
-  EXPECT_STREQ(generator.field_macro_name("id"), "ID");
+// The opening lines, one record's sections, the closing lines: the whole of
+// both outputs; a guard name and an include name are inserted unchanged.
+TEST_F(GeneratorTest, OpeningAndClosingLinesFrameTheSections) {
+  add_customer_statements();
+  add_customer_fields();
+  generator_.write_opening_lines("DB%S", "db%d.h");
+  generate("customer");
+  generator_.write_closing_lines("DB%S");
+  EXPECT_EQ(h_.text(),
+            "#ifndef DB%S_H\t/* prevent multiple includes */\n"
+            "#define DB%S_H\n"
+            "\n"
+            "/* libray headers */\n"
+            "#include <vorla.h>\n"
+            "\n" +
+                kCustomerHeader + "#endif\t/* #ifndef DB%S_H */\n");
+  EXPECT_EQ(i_.text(),
+            "#ifndef DB%S_I\t/* prevent multiple includes */\n"
+            "#define DB%S_I\n"
+            "\n"
+            "#include <quarn.h>\t/* ansi compatiblity macros */\n"
+            "\n"
+            "/* ansi headers */\n"
+            "#ifdef AC_HDRS\n"
+            "#include <stddef.h>\n"
+            "#endif\n"
+            "\n"
+            "/* libray headers */\n"
+            "#include <vorla.h>\n"
+            "\n"
+            "/* local headers */\n"
+            "#include \"db%d.h\"\n"
+            "\n" +
+                kCustomerFieldList + "#endif\t/* #ifndef DB%S_I */\n");
+  EXPECT_EQ(err_.text(), "");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ class ParseRun {
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
-        generator_(tables_, h_.stream(), i_.stream(), err_.stream()),
+        generator_(tables_, h_.stream(), i_.stream(), reporter_),
         parser(lexer_, tables_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
+
+#include "ddl/driver.h"
+#include "tests/support/capture.h"
 
 namespace ddl {
 namespace {
 
-TEST(PredefinedTypes, AllTwentySevenInOrderWithTheirCTypes) {
+// What a user sees of the predefined types: a record with a field of each
+// gets the member of its C type, and keeps the type's name in its element.
+TEST(PredefinedTypes, EachGivesItsCTypeInTheGeneratedRecord) {
   const char* rows[][2] = {
       {"t_char", "char"},           {"t_charv", "char"},
       {"t_uchar", "char"},          {"t_ucharv", "char"},
@@ -24,13 +31,34 @@ TEST(PredefinedTypes, AllTwentySevenInOrderWithTheirCTypes) {
       {"t_string", "char"},         {"t_cistring", "char"},
       {"t_binary", "unsigned char"},
   };
+  std::string ddl = "data file \"r.dat\" contains r;\nrecord r {\n";
+  std::string members;
+  std::string elements;
   for (auto& row : rows) {
-    SCOPED_TRACE(row[0]);
-    const PredefinedType* type = find_predefined_type(row[0]);
-    ASSERT_NE(type, nullptr);
-    EXPECT_EQ(type->type_name, row[0]);
-    EXPECT_STREQ(type->c_type, row[1]);
+    ddl += std::string(row[0]) + " f_" + row[0] + ";\n";
+    members += std::string("\t") + row[1] + " f_" + row[0] + ";\n";
+    elements += std::string("\t t_") + (row[0] + 2) + ",\n";
   }
+  ddl += "};\n";
+  std::FILE* ddl_stream = fmemopen(ddl.data(), ddl.size(), "r");
+  Capture h, i, err;
+  Reporter reporter{"skemac", err.stream(), nullptr};
+  Tables tables{};
+  ASSERT_EQ(allocate_tables(tables), 0);
+  int result = translate_ddl(ddl_stream, h.stream(), i.stream(), "S", "s.h", tables, reporter);
+  release_tables(tables);
+  std::fclose(ddl_stream);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(err.text(), "");
+  std::string h_text = h.text();
+  std::size_t begin = h_text.find("typedef struct {\n") + 17;
+  EXPECT_EQ(h_text.substr(begin, h_text.find("} r_t;") - begin), members);
+  std::string type_lines;
+  std::istringstream i_lines(i.text());
+  for (std::string line; std::getline(i_lines, line);) {
+    if (line.rfind("\t t_", 0) == 0) type_lines += line + "\n";
+  }
+  EXPECT_EQ(type_lines, elements);
 }
 
 TEST(PredefinedTypes, OnlyExactNamesMatch) {

@@ -1,0 +1,26 @@
+// What differs between the systems skemac runs on: path separators, telling
+// files apart, opening files, the standard descriptors found closed.
+#pragma once
+
+#include <cstdio>
+
+namespace ddl {
+
+// True when *p, a character of path, ends a directory or drive part.
+bool is_separator(const char* path, const char* p);
+
+// True when an existing file of this name is the file open on `stream`.
+bool same_file(const char* name, std::FILE* stream);
+
+// fopen; on failure nullptr, with `error` set to the reason. A directory
+// refused with EACCES, as Windows refuses it, is reported with EISDIR, as
+// POSIX systems report it.
+std::FILE* open_file(const char* path, const char* mode, int& error);
+
+// Gives each standard stream that the program finds closed a stream that
+// reads nothing or discards what it is given, so that no file the program
+// opens takes its place and receives its messages. False when that cannot
+// be done.
+bool open_closed_standard_streams();
+
+}  // namespace ddl

@@ -1,0 +1,33 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "ddl/platform.h"
+
+namespace ddl {
+
+bool is_separator(const char*, const char* p) { return *p == '/'; }
+
+bool same_file(const char* name, std::FILE* stream) {
+  struct stat open_file, named_file;
+  if (fstat(fileno(stream), &open_file) != 0 || stat(name, &named_file) != 0) return false;
+  return open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
+}
+
+std::FILE* open_file(const char* path, const char* mode, int& error) {
+  std::FILE* stream = std::fopen(path, mode);
+  if (stream == nullptr) error = errno;
+  return stream;
+}
+
+bool open_closed_standard_streams() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) return false;
+  }
+  return true;
+}
+
+}  // namespace ddl

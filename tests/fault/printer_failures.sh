@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# margo on printers that fail from outside:
+# - a printer whose every write fails with EPERM: the message gives the
+#   system's reason, whether the failing write comes while the job is copied
+#   (a job of several blocks) or at the close that flushes it (a short job);
+# - a print command that cannot be given its job for lack of memory: status
+#   1, and no command is started (not even on margo's own standard input).
+#   printer_failures.sh MARGO SEALED_PRINTER SPAWN_INTERPOSER
+set -u
+margo=$(realpath "$1")
+sealed_printer=$(realpath "$2")
+interposer=$(realpath "$3")
+
+source "$(dirname "$0")/../support/work_directory.sh"
+
+# check LABEL STATUS MESSAGE: the last run's status, its one line on the
+# standard error and nothing on the standard output.
+check() {
+  [ "$status" -eq "$2" ] || fail "$1: status $status"
+  [ ! -s stdout ] || { fail "$1: output on the console"; cat stdout; }
+  diff <(echo "$3") stderr || fail "$1: the message differs"
+}
+
+printf 'alpha\n' > short.txt
+yes "a line of the large job" | head -n 10000 > large.txt
+for job in short.txt large.txt; do
+  "$sealed_printer" "$margo" "$job" > stdout 2> stderr
+  status=$?
+  check "sealed printer, $job" 255 "margo: error writing to printer: Operation not permitted"
+done
+
+printf 'typed at the console\n' > console.txt
+# A sanitizer's runtime would otherwise insist on coming first.
+LD_PRELOAD=$interposer ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+  MARGO_PRINTER='|cat > job.out' timeout 60 "$margo" short.txt < console.txt > stdout 2> stderr
+status=$?
+check "no memory for the command" 1 "margo: cannot open printer cat > job.out: Cannot allocate memory"
+[ ! -e job.out ] || fail "no memory for the command: the print command was started"
+exit $failed

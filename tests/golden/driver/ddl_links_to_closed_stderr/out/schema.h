@@ -1,0 +1,7 @@
+#ifndef SCHEMA_H	/* prevent multiple includes */
+#define SCHEMA_H
+
+/* libray headers */
+#include <vorla.h>
+
+#endif	/* #ifndef SCHEMA_H */
