@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "ddl/convert.h"
@@ -13,147 +14,90 @@ namespace {
 
 using namespace ddl;
 
-constexpr std::uint16_t kDefinedFlags = 0x1FF;
-
 bool is_blank(unsigned char c) { return c == ' ' || c == '\t'; }
 bool is_control(unsigned char c) { return c < 32 || c == 127; }
 bool is_quote(unsigned char c) { return c == '\'' || c == '"'; }
 
-std::int16_t fail(int error) {
-  errno = error;
-  return -1;
+// For each character of text, whether it lies in a quoted stretch, its
+// quotes included.
+std::vector<bool> quoted_stretches(const std::string& text) {
+  std::vector<bool> inside(text.size(), false);
+  char open = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (open != 0) {
+      inside[i] = true;
+      if (text[i] == open) open = 0;
+    } else if (is_quote(text[i])) {
+      inside[i] = true;
+      open = text[i];
+    }
+  }
+  return inside;
 }
 
-// One of the six passes that convert character by character, from the
-// current text into the pass output of size bytes.
-class CharacterPass {
- public:
-  CharacterPass(std::uint16_t pass, bool quoted, const char* in, char* out, int size)
-      : pass_(pass), quoted_(quoted), in_(reinterpret_cast<const unsigned char*>(in)),
-        out_(out), size_(size) {}
-
-  void run() {
-    for (;;) {
-      if (written_ == size_) return;
-      unsigned char c = *in_;
-      if (quoted_ && is_quote(c)) {
-        if (!copy_stretch()) return;
-        in_run_ = false;
-        continue;
-      }
-      apply_rule(c);
-      if (c == 0) return;
-      ++in_;
+// One of the six character passes, its output cut at size characters.
+std::string character_pass(const std::string& text, std::uint16_t pass, bool quoted,
+                           std::size_t size) {
+  std::vector<bool> shielded =
+      quoted ? quoted_stretches(text) : std::vector<bool>(text.size(), false);
+  std::string out;
+  bool in_run = false;
+  for (std::size_t i = 0; i < text.size() && out.size() < size; ++i) {
+    unsigned char c = text[i];
+    if (shielded[i]) {
+      out += char(c);
+      in_run = false;
+    } else if (pass == SC_7BIT) {
+      out += char(c & 127);
+    } else if (pass == SC_NOSPACE) {
+      if (!is_blank(c)) out += char(c);
+    } else if (pass == SC_NOCTRL) {
+      if (c == '\t') out += ' ';
+      if (!is_control(c)) out += char(c);
+    } else if (pass == SC_SQUEEZE) {
+      if (!is_blank(c) || !in_run) out += is_blank(c) ? ' ' : char(c);
+      in_run = is_blank(c);
+    } else if (pass == SC_UPPER) {
+      out += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
+    } else {  // SC_PARENS
+      out += c == '[' ? '(' : c == ']' ? ')' : char(c);
     }
   }
-
- private:
-  void put(unsigned char c) { out_[written_++] = static_cast<char>(c); }
-
-  // A quoted stretch from its opening quote up to and including the closing
-  // one; false when the output filled up or the text ended inside it.
-  bool copy_stretch() {
-    unsigned char quote = *in_++;
-    put(quote);
-    for (;;) {
-      if (written_ == size_) return false;
-      unsigned char c = *in_;
-      put(c);
-      if (c == 0) return false;
-      ++in_;
-      if (c == quote) return true;
-    }
-  }
-
-  void apply_rule(unsigned char c) {
-    switch (pass_) {
-      case SC_7BIT:
-        put(c & 127);
-        break;
-      case SC_NOSPACE:
-        if (!is_blank(c)) put(c);
-        break;
-      case SC_NOCTRL:
-        if (c == '\t')
-          put(' ');
-        else if (c == 0 || !is_control(c))
-          put(c);
-        break;
-      case SC_SQUEEZE:
-        if (!is_blank(c)) {
-          put(c);
-          in_run_ = false;
-        } else if (!in_run_) {
-          put(' ');
-          in_run_ = true;
-        }
-        break;
-      case SC_UPPER:
-        put(c >= 'a' && c <= 'z' ? c - 32 : c);
-        break;
-      case SC_PARENS:
-        put(c == '[' ? '(' : c == ']' ? ')' : c);
-        break;
-    }
-  }
-
-  std::uint16_t pass_;
-  bool quoted_;
-  const unsigned char* in_;
-  char* out_;
-  int size_;
-  int written_ = 0;
-  bool in_run_ = false;
-};
-
-// The rest of the text behind its leading blanks, at most size characters.
-void left_trim(const char* in, char* out, int size) {
-  while (is_blank(static_cast<unsigned char>(*in))) ++in;
-  std::size_t length = std::strlen(in);
-  std::memcpy(out, in, length < std::size_t(size) ? length : std::size_t(size));
+  return out.c_str();  // SC_7BIT's 128 became a NUL, which ends the text
 }
 
-// The text without its trailing blanks, cut to size - 1 characters.
-void right_trim(const char* in, char* out, int size) {
-  std::size_t length = std::strlen(in);
-  while (length > 0 && is_blank(static_cast<unsigned char>(in[length - 1]))) --length;
-  std::size_t limit = std::size_t(size) - 1;
-  std::memcpy(out, in, length < limit ? length : limit);
+std::string trim_left(const std::string& text, std::size_t size) {
+  std::size_t start = text.find_first_not_of(" \t");
+  return start == std::string::npos ? "" : text.substr(start, size);
+}
+
+std::string trim_right(const std::string& text, std::size_t size) {
+  std::size_t end = text.find_last_not_of(" \t") + 1;  // 0 when all are blanks
+  return text.substr(0, std::min(end, size - 1));
 }
 
 }  // namespace
 
 std::int16_t convert_by_passes(char* dst, const char* src, std::uint16_t flags, std::int16_t size) {
-  if (dst == nullptr || src == nullptr || size < 0) return fail(EINVAL);
+  if (dst == nullptr || src == nullptr || size < 0 || (size > 0 && (flags & 0xFE00))) {
+    errno = EINVAL;
+    return -1;
+  }
   errno = 0;
   if (size == 0) return 0;
-  // The current text, NUL-padded behind, and the pass output.
-  std::size_t length = std::strlen(src);
-  std::vector<char> current(length + 1 > std::size_t(size) ? length + 1 : std::size_t(size), '\0');
-  std::vector<char> output(std::size_t(size), '\0');
-  std::memcpy(current.data(), src, length + 1);
-  if (flags & ~kDefinedFlags) return fail(EINVAL);
-  const bool quoted = flags & SC_QUOTED;
-  for (std::uint16_t pass = SC_7BIT; pass <= SC_RTRIM; pass <<= 1) {
+  const std::size_t room = std::size_t(size);
+  std::string text = src;
+  for (std::uint16_t pass = SC_7BIT; pass <= SC_RTRIM; pass = std::uint16_t(pass << 1)) {
     if (!(flags & pass)) continue;
-    std::fill(output.begin(), output.end(), '\0');
     if (pass == SC_LTRIM)
-      left_trim(current.data(), output.data(), size);
+      text = trim_left(text, room);
     else if (pass == SC_RTRIM)
-      right_trim(current.data(), output.data(), size);
+      text = trim_right(text, room);
     else
-      CharacterPass(pass, quoted, current.data(), output.data(), size).run();
-    // The output up to its first NUL becomes the current text.
-    std::size_t kept = strnlen(output.data(), std::size_t(size));
-    std::fill(current.begin(), current.end(), '\0');
-    std::memcpy(current.data(), output.data(), kept);
+      text = character_pass(text, pass, flags & SC_QUOTED, room);
   }
-  // The current text into dst: exactly size bytes, NUL-padded.
-  std::size_t result = strnlen(current.data(), current.size());
-  std::size_t copied = result < std::size_t(size) ? result : std::size_t(size);
-  std::memcpy(dst, current.data(), copied);
-  std::memset(dst + copied, 0, std::size_t(size) - copied);
-  errno = 0;
+  text.resize(room, '\0');  // the first size characters, or the text padded with NULs
+  std::memcpy(dst, text.data(), room);
   return 0;
 }
 

@@ -1,6 +1,6 @@
 // The string conversion written pass by pass, as its rules state it: each
-// selected pass runs over the whole text from one working buffer into
-// another. The fuzzer holds convert_string to it.
+// selected pass makes a new text from the whole text before it. The fuzzer
+// holds convert_string to it.
 #pragma once
 
 #include <cstdint>

@@ -124,12 +124,16 @@ TEST(ConvertString, SevenBitAndControlCharacters) {
       {"SC_RTRIM keeps blanks before a line feed", "ab  \n", SC_RTRIM, 20, padded("ab  \n", 20)},
       {"SC_NOCTRL removes the line feed first", "ab  \n", SC_NOCTRL | SC_RTRIM, 20,
        padded("ab", 20)},
+      {"SC_RTRIM trims the blank before a final 128", "a \x80", SC_7BIT | SC_RTRIM, 20,
+       padded("a", 20)},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
 
 TEST(ConvertString, QuotedStretches) {
   const ConversionCase cases[] = {
+      {"without SC_QUOTED a quote is an ordinary character", "a 'b c' d", SC_UPPER, 20,
+       padded("A 'B C' D", 20)},
       {"upper-case outside the stretch", "a 'b c' d", SC_QUOTED | SC_UPPER, 20,
        padded("A 'b c' D", 20)},
       {"blanks kept inside", "a 'b c' d", SC_QUOTED | SC_NOSPACE, 20, padded("a'b c'd", 20)},
@@ -150,11 +154,29 @@ TEST(ConvertString, QuotedStretches) {
       {"a stretch at the size limit", "ab'cdef'", SC_QUOTED | SC_UPPER, 5, "AB'cd"},
       {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
        5, "AB'c\0"s},
+      {"a stretch at the size limit behind removed characters", "a  'b c d'",
+       SC_QUOTED | SC_NOSPACE, 6, "a'b c "},
       {"a full output before the opening quote", "abc'd'", SC_QUOTED | SC_UPPER, 3, "ABC"},
       {"control characters kept inside, removed outside", "a\t'b\tc\x01'\x01" "d",
        SC_QUOTED | SC_NOCTRL, 20, padded("a 'b\tc\x01'd", 20)},
       {"a control character inside a stretch", "'a\x01" "b'x", SC_QUOTED | SC_UPPER, 20,
        padded("'a\x01" "b'X", 20)},
+  };
+  for (const ConversionCase& c : cases) expect_conversion(c);
+}
+
+// Where a pass stops at size and the next one starts from what is left:
+// combinations of flags and sizes that no caller in the program uses.
+TEST(ConvertString, CutsBetweenPasses) {
+  const ConversionCase cases[] = {
+      {"the first pass cuts, the later ones work on the cut text", "a   b c",
+       SC_NOCTRL | SC_SQUEEZE | SC_RTRIM, 6, "a b\0\0\0"s},
+      {"squeezed after the cut, without SC_RTRIM", "a  bcd", SC_NOCTRL | SC_SQUEEZE, 4, "a b\0"s},
+      {"a removed character leaves room for one more", "a\x01" "bc", SC_NOCTRL, 3, "abc"},
+      {"SC_RTRIM alone on a text longer than size", "\tabcdefghijklmnop", SC_RTRIM, 10,
+       "\tabcdefgh\0"s},
+      {"a stretch shielded from SC_7BIT and SC_UPPER alike", "'ab'",
+       SC_7BIT | SC_QUOTED | SC_UPPER, 8, "'ab'\0\0\0\0"s},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
@@ -208,6 +230,8 @@ TEST(ConvertString, DestinationInsideTheSource) {
       {"upper-cased and cut", "abcdefghij", 3, SC_UPPER, 8, "ABCDEFGH"},
       {"a bounded copy one byte on", "abcdefghij", 1, 0, 12, padded("abcdefghij", 12)},
       {"a line normalised two bytes on", "  ab  cd\t", 2, 0x9C, 8, padded("ab cd", 8)},
+      {"at the source's terminator, behind an unclosed stretch", "'''", 3, SC_QUOTED | SC_UPPER, 8,
+       padded("'''", 8)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.label);
