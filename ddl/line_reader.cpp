@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kBlockSize = kStreamBufferSize;
 constexpr std::size_t kMaxLength = kMaxLineLength;
 // Each block is read behind the start of a line that the block before cut
-// short: at most the longest line and the CR of its line end. A NUL follows
-// the last line.
+// short: at most the longest line and the CR of its line end. The last byte
+// takes the NUL behind a last line that has no line end.
 constexpr std::size_t kBufferSize = kMaxLength + 1 + kBlockSize + 1;
 
 }  // namespace
