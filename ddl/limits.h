@@ -8,8 +8,7 @@ namespace ddl {
 inline constexpr int kNameSize = 61;
 // File names in the tables, and the program's invocation name.
 inline constexpr int kFileNameSize = 133;
-// The analyser's line buffer has this many bytes at first; a longer line
-// makes it grow.
+// An ordinary long line of a ddl file, 257 characters, and its terminator.
 inline constexpr int kLineSize = 258;
 // The longest line of a ddl file, its line end not counted: the largest text
 // convert_string's 16-bit size holds with its terminator, so that a whole
@@ -29,7 +28,7 @@ inline constexpr int kMessageSize = 160;
 // One section of generated text is collected in this many bytes before it
 // goes to its stream; a longer section goes in several writes.
 inline constexpr int kSectionBufferSize = 16384;
-// The streams of the ddl file and both outputs read and write in blocks of this size.
+// The ddl file is read, and both outputs are written, in blocks of this size.
 inline constexpr int kStreamBufferSize = 65536;
 
 inline constexpr int kMaxDataFiles = 50;

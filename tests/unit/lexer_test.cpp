@@ -2,19 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/capture.h"
+#include "tests/support/scripted_stream.h"
 #include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
+
+using Script = std::vector<ScriptedStream::Step>;
+const ScriptedStream::Step kFailedRead = ScriptedStream::Step::failed_read();
 
 const char* keyword_name(int token) {
   switch (token) {
@@ -41,59 +42,48 @@ std::string describe(int token, const Lexer& lexer) {
   return "char " + std::to_string(token);
 }
 
-// A lexer over an in-memory text, or over a stream a test made, reporting
-// into an in-memory error stream.
+// A lexer over a scripted ddl stream, reporting into an in-memory error
+// stream.
 class LexerUnderTest {
  public:
-  explicit LexerUnderTest(std::string text) : text_(std::move(text)) {
-    start(fmemopen(text_.data(), text_.size(), "r"));
-  }
+  explicit LexerUnderTest(std::string text) : LexerUnderTest(Script{std::move(text)}) {}
 
-  // The stream is closed at the end of the test.
-  explicit LexerUnderTest(std::FILE* stream) { start(stream); }
+  explicit LexerUnderTest(Script script)
+      : source_(std::move(script)), stream_(source_.open()), reporter_(make_reporter(err_.stream())),
+        lexer_(stream_, reporter_) {}
 
-  ~LexerUnderTest() {
-    lexer_.reset();
-    std::fclose(stream_);
-    std::fclose(reporter_.err);
-    std::free(err_text_);
-  }
+  ~LexerUnderTest() { std::fclose(stream_); }
 
-  Lexer& lexer() { return *lexer_; }
-
-  std::string next() { return describe(lexer_->next_token(), *lexer_); }
+  std::string next() { return describe(lexer_.next_token(), lexer_); }
 
   // Every token up to and including the end of input or the first error,
   // each behind the line number in force when it came if `with_lines`.
   std::vector<std::string> all_tokens(bool with_lines = false) {
     std::vector<std::string> tokens;
     for (;;) {
-      int token = lexer_->next_token();
-      std::string line = with_lines ? std::to_string(lexer_->line_number) + " " : "";
-      tokens.push_back(line + describe(token, *lexer_));
+      int token = lexer_.next_token();
+      std::string line = with_lines ? std::to_string(lexer_.line_number) + " " : "";
+      tokens.push_back(line + describe(token, lexer_));
       if (token <= 0) return tokens;
     }
   }
 
-  std::string errors() {
-    std::fflush(reporter_.err);
-    return std::string(err_text_, err_length_);
-  }
+  std::string errors() { return err_.text(); }
+  int reads_after_failure() const { return source_.reads_after_failure(); }
 
  private:
-  void start(std::FILE* stream) {
-    stream_ = stream;
-    std::strcpy(reporter_.program_name, "skemac");
-    reporter_.err = open_memstream(&err_text_, &err_length_);
-    lexer_ = std::make_unique<Lexer>(stream_, reporter_);
+  static Reporter make_reporter(std::FILE* err) {
+    Reporter reporter{};
+    std::strcpy(reporter.program_name, "skemac");
+    reporter.err = err;
+    return reporter;
   }
 
-  std::string text_;
-  std::FILE* stream_ = nullptr;
-  Reporter reporter_ = {};
-  char* err_text_ = nullptr;
-  std::size_t err_length_ = 0;
-  std::unique_ptr<Lexer> lexer_;
+  ScriptedStream source_;
+  std::FILE* stream_;
+  Capture err_;
+  Reporter reporter_;
+  Lexer lexer_;
 };
 
 using Tokens = std::vector<std::string>;
@@ -220,9 +210,19 @@ struct ErrorCase {
   std::string text;
   Tokens tokens;        // up to and including the error
   std::string message;  // everything written on the error stream
-  std::string rest;     // line_buffer after the error: nothing consumed
-  int quote_state;
+  // The call after the error: one that consumed nothing meets the same error
+  // again and reports it again.
+  std::string again;
+  bool reported_again;
 };
+
+// The checks of one error case, and of the call after it.
+void expect_error(LexerUnderTest& input, const ErrorCase& c, const Tokens& tokens) {
+  EXPECT_EQ(tokens, c.tokens);
+  EXPECT_EQ(input.errors(), c.message);
+  EXPECT_EQ(input.next(), c.again);
+  EXPECT_EQ(input.errors(), c.reported_again ? c.message + c.message : c.message);
+}
 
 TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
   const std::string word45(45, 'w');
@@ -230,79 +230,59 @@ TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
   const std::string long_line = std::string(32766, ' ') + "x";
   const ErrorCase cases[] = {
       {"45-character identifier", "x " + word45 + ";", {"ident[x]", "error -1"},
-       "skemac: Identifier too long near line 1.\n", word45 + ";", 0},
+       "skemac: Identifier too long near line 1.\n", "error -1", true},
       {"45 digits", std::string(44, '0') + "1", {"error -1"},
-       "skemac: Number too large near line 1.\n", std::string(44, '0') + "1", 0},
-      {"32768", "\n32768]", {"error -1"}, "skemac: Number too large near line 2.\n", "32768]", 0},
-      {"40000", "40000", {"error -1"}, "skemac: Number too large near line 1.\n", "40000", 0},
-      {"65536", "65536", {"error -1"}, "skemac: Number too large near line 1.\n", "65536", 0},
+       "skemac: Number too large near line 1.\n", "error -1", true},
+      {"32768", "\n32768]", {"error -1"}, "skemac: Number too large near line 2.\n", "error -1", true},
+      {"40000", "40000", {"error -1"}, "skemac: Number too large near line 1.\n", "error -1", true},
+      {"65536", "65536", {"error -1"}, "skemac: Number too large near line 1.\n", "error -1", true},
+      // Still before the body: the 61 characters are not taken for a word.
       {"61-character body", "\"" + body61 + "\"", {"char 34", "error -1"},
-       "skemac: String too long near line 1.\n", body61 + "\"", 1},
+       "skemac: String too long near line 1.\n", "error -1", true},
       {"61-character body without a closing quote", "\"" + body61, {"char 34", "error -1"},
-       "skemac: String too long near line 1.\n", body61, 1},
+       "skemac: String too long near line 1.\n", "error -1", true},
       {"comment never closed in a five-line file", "a\nb\n/* c\nd\ne\n",
-       {"ident[a]", "ident[b]", "error -1"}, "skemac: Unexpected eof in comment near line 6.\n", "", 0},
+       {"ident[a]", "ident[b]", "error -1"}, "skemac: Unexpected eof in comment near line 6.\n",
+       "end", false},
       {"32767 characters and LF", "a\nb\n" + long_line + "\nc\n", {"ident[a]", "ident[b]", "error -1"},
-       "skemac: Line too long near line 3.\n", "", 0},
+       "skemac: Line too long near line 3.\n", "error -1", false},
       {"32767 characters and CRLF", long_line + "\r\n", {"error -1"},
-       "skemac: Line too long near line 1.\n", "", 0},
+       "skemac: Line too long near line 1.\n", "error -1", false},
       {"32767 characters without a line end", long_line, {"error -1"},
-       "skemac: Line too long near line 1.\n", "", 0},
+       "skemac: Line too long near line 1.\n", "error -1", false},
       {"32767 NULs", std::string(32767, '\0'), {"error -1"}, "skemac: Line too long near line 1.\n",
-       "", 0},
+       "error -1", false},
       {"long line inside a comment", "/*\n" + long_line + "\n*/ a\n", {"error -1"},
-       "skemac: Line too long near line 2.\n", "", 0},
+       "skemac: Line too long near line 2.\n", "error -1", false},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     LexerUnderTest input(c.text);
-    EXPECT_EQ(input.all_tokens(), c.tokens);
-    EXPECT_EQ(input.errors(), c.message);
-    EXPECT_EQ(std::string(input.lexer().unread()), c.rest);
-    EXPECT_EQ(input.lexer().quote_state, c.quote_state);
+    expect_error(input, c, input.all_tokens());
   }
 }
 
-// A stream that yields its text and then fails every read with EIO.
-struct FailingSource {
-  std::string text;
-  std::size_t offset = 0;
-  int failed_reads = 0;
-};
-
-ssize_t read_then_fail(void* cookie, char* buffer, size_t size) {
-  auto* source = static_cast<FailingSource*>(cookie);
-  if (source->offset == source->text.size()) {
-    ++source->failed_reads;
-    errno = EIO;
-    return -1;
-  }
-  size_t count = std::min(size, source->text.size() - source->offset);
-  std::memcpy(buffer, source->text.data() + source->offset, count);
-  source->offset += count;
-  return ssize_t(count);
-}
-
-std::FILE* open_failing(FailingSource* source) {
-  cookie_io_functions_t functions = {};
-  functions.read = read_then_fail;
-  return fopencookie(source, "r", functions);
-}
-
+// Every line read before a failed read is tokenised first; the failure is
+// reported once, and the stream is not read again.
 TEST(Lexer, ReportsAFailedReadOnceAndNeverRetriesIt) {
-  const TokenCase cases[] = {
-      {"between tokens", "data\n", {"data", "error -1"}},
-      {"inside a comment", "/* open\n", {"error -1"}},
+  struct ReadCase {
+    const char* name;
+    Script script;
+    Tokens tokens;
   };
-  for (const TokenCase& c : cases) {
+  const ReadCase cases[] = {
+      {"between tokens", {"data\n", kFailedRead, "file\n"}, {"data", "error -1"}},
+      {"inside a comment", {"/* open\n", kFailedRead, "*/ file\n"}, {"error -1"}},
+      {"in the middle of a line", {"data\nfi", kFailedRead, "le\n"}, {"data", "error -1"}},
+      {"at the first read", {kFailedRead, "data\n"}, {"error -1"}},
+  };
+  for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.name);
-    FailingSource source{c.text};
-    LexerUnderTest input(open_failing(&source));
+    LexerUnderTest input(c.script);
     EXPECT_EQ(input.all_tokens(), c.tokens);
-    int reads = source.failed_reads;
     EXPECT_EQ(input.next(), "error -1");
     EXPECT_EQ(input.next(), "error -1");
-    EXPECT_EQ(source.failed_reads, reads);
+    EXPECT_EQ(input.reads_after_failure(), 0);
     EXPECT_EQ(input.errors(), "reading ddl file: Input/output error\n");
   }
 }
@@ -315,9 +295,9 @@ TEST(Lexer, PassesOverAHundredThousandCommentLinesAndCountsThem) {
   for (int i = 1; i < 100000; ++i) open_comment += "c\n";
   const ErrorCase cases[] = {
       {"consecutive comments, then an error", comment_lines + word45 + "\n", {"error -1"},
-       "skemac: Identifier too long near line 100001.\n", word45, 0},
+       "skemac: Identifier too long near line 100001.\n", "error -1", true},
       {"one comment that never ends", open_comment, {"error -1"},
-       "skemac: Unexpected eof in comment near line 100001.\n", "", 0},
+       "skemac: Unexpected eof in comment near line 100001.\n", "end", false},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -325,9 +305,7 @@ TEST(Lexer, PassesOverAHundredThousandCommentLinesAndCountsThem) {
     Tokens tokens;
     auto lex = [&] { tokens = input.all_tokens(); };
     run_on_small_stack(lex);
-    EXPECT_EQ(tokens, c.tokens);
-    EXPECT_EQ(input.errors(), c.message);
-    EXPECT_EQ(std::string(input.lexer().unread()), c.rest);
+    expect_error(input, c, tokens);
   }
 }
 

@@ -6,20 +6,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/support/capture.h"
+#include "tests/support/scripted_stream.h"
 #include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
 
 // A ddl stream over a text that hands out one line per read of the stream.
-// `on_read` sees the number of each read (1 for the first line) before the
-// read is served.
 class LineSource {
  public:
   explicit LineSource(std::string text, bool fail_at_end = false)
@@ -31,12 +28,9 @@ class LineSource {
     return fopencookie(this, "r", functions);
   }
 
-  std::function<void(int)> on_read;
-
  private:
   static ssize_t read(void* cookie, char* buffer, std::size_t size) {
     auto* source = static_cast<LineSource*>(cookie);
-    if (source->on_read) source->on_read(++source->reads_);
     std::string& text = source->text_;
     if (source->position_ == text.size()) {
       if (!source->fail_at_end_) return 0;
@@ -54,7 +48,6 @@ class LineSource {
   std::string text_;
   bool fail_at_end_;
   std::size_t position_ = 0;
-  int reads_ = 0;
 };
 
 // One parse over in-memory streams, with tables, analyser and generator as
@@ -62,8 +55,11 @@ class LineSource {
 // 60, filled with a pattern no store of the parser may touch.
 class ParseRun {
  public:
-  explicit ParseRun(LineSource& source)
-      : ddl_(source.open()),
+  explicit ParseRun(LineSource& source) : ParseRun(source.open()) {}
+
+  // The stream is closed at the end of the run.
+  explicit ParseRun(std::FILE* ddl)
+      : ddl_(ddl),
         data_files_(kMaxDataFiles),
         index_files_(kMaxIndexFiles),
         fields_(kMaxFields + 1),
@@ -231,130 +227,172 @@ TEST(ParserLanguage, ResultsAndMessages) {
   }
 }
 
-// What the parser has stored and written at one read of the ddl stream.
-struct Snapshot {
-  int data_files = -1;
-  int index_files = -1;
-  int fields = -1;
-  FieldEntry entries[3] = {};
-  std::string h_text;
-};
+// The sections of the record below: data file, index file and record
+// statements, a record of three fields of the three forms. The key field
+// without an index file is reported as the record is written.
+const char kEmployee[] =
+    "data file \"emp.dat\" contains employee;\n"
+    "index file \"empno.ndx\" contains empno;\n"
+    "record employee {\n"
+    "unique key t_int empno;\n"
+    "key t_string name[30];\n"
+    "money : money_t pay;\n"
+    "};\n";
+const char kEmployeeHeader[] =
+    "/* vorla name */\n"
+    "#define EMPLOYEE\t\"emp.dat\"\n"
+    "\n"
+    "/* record definition */\n"
+    "typedef struct {\n"
+    "\tint empno;\n"
+    "\tchar name[30];\n"
+    "\tmoney_t pay;\n"
+    "} employee_t;\n"
+    "\n"
+    "/* field names */\n"
+    "#define EMPNO\t\t(0)\n"
+    "#define NAME\t\t(1)\n"
+    "#define PAY\t\t(2)\n"
+    "#define EMPNFLDC\t\t(3)\n"
+    "\n"
+    "/* field definition list */\n"
+    "extern const vlfield_t empnfldv[EMPNFLDC];\n"
+    "\n";
+const char kEmployeeList[] =
+    "/* field definition list */\n"
+    "const vlfield_t empnfldv[] = {\n"
+    "\t{offsetof(employee_t, empno),\n"
+    "\t sizeofm(employee_t, empno),\n"
+    "\t t_int,\n"
+    "\t VL_FKEY | VL_FUNIQ,\n"
+    "\t \"empno.ndx\"\n"
+    "\t},\n"
+    "\t{offsetof(employee_t, name),\n"
+    "\t sizeofm(employee_t, name),\n"
+    "\t t_string,\n"
+    "\t VL_FKEY,\n"
+    "\t \"\"\n"
+    "\t},\n"
+    "\t{offsetof(employee_t, pay),\n"
+    "\t sizeofm(employee_t, pay),\n"
+    "\t money,\n"
+    "\t 0,\n"
+    "\t \"\"\n"
+    "\t},\n"
+    "};\n"
+    "\n";
 
-// Runs the parse of `text`, whose lines all end in a line end, taking a
-// snapshot at every read of a line: what the parser has done before it asked
-// for a token on that line.
-class TimedParse {
- public:
-  explicit TimedParse(const std::string& text, bool fail_at_end = false)
-      : source_(text, fail_at_end), run(source_) {
-    source_.on_read = [this](int read) {
-      Snapshot& snapshot = snapshots[read];
-      Tables& tables = run.tables();
-      snapshot.data_files = tables.data_files.count;
-      snapshot.index_files = tables.index_files.count;
-      snapshot.fields = tables.fields.count;
-      for (int k = 0; k < 3; ++k) snapshot.entries[k] = run.field(k);
-      snapshot.h_text = run.h_text();
-    };
+// A record is written at its final ";", before the analyser reads on: a
+// read that fails right behind the record leaves the record's sections in
+// the outputs, and is reported after them. The failure ends the parse, so
+// nothing that a read after it would bring is written, nor a record it cuts
+// short.
+TEST(ParserTiming, ARecordIsWrittenAtItsFinalSemicolon) {
+  const std::string employee = kEmployee;
+  const std::string second = "record second {\nt_int x;\n};\n";
+  const ScriptedStream::Step failed_read = ScriptedStream::Step::failed_read();
+  struct Case {
+    const char* label;
+    std::vector<ScriptedStream::Step> script;
+    std::string h, i, errors;
+  };
+  const std::string written = "Index file name for key name missing.\n";
+  const std::string failed = "reading ddl file: Input/output error\n";
+  const Case cases[] = {
+      {"failed read behind the record", {employee, failed_read, second}, kEmployeeHeader,
+       kEmployeeList, written + failed},
+      {"failed read in the next record", {employee + "record second {\n", failed_read, "t_int x;\n};\n"},
+       kEmployeeHeader, kEmployeeList, written + failed},
+      {"failed read before the final semicolon", {employee.substr(0, employee.size() - 2), failed_read, ";\n"},
+       "", "", failed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScriptedStream source(c.script);
+    ParseRun run(source.open());
+    EXPECT_EQ(run.parse(), 1);
+    EXPECT_EQ(run.errors(), c.errors);
+    EXPECT_EQ(run.h_text(), c.h);
+    EXPECT_EQ(run.i_text(), c.i);
   }
-
- private:
-  LineSource source_;
-
- public:
-  ParseRun run;
-  std::map<int, Snapshot> snapshots;
-};
-
-TEST(ParserTiming, StatementActionsRunBeforeTheNextLineIsRead) {
-  TimedParse parse(
-      "data file \"emp.dat\" contains employee;\n"
-      "index file \"empno.ndx\" contains empno;\n"
-      "record employee {\n"
-      "unique key t_int empno;\n"
-      "t_string name[30];\n"
-      "money : money_t pay;\n"
-      "};\n");
-  ASSERT_EQ(parse.run.parse(), 0);
-  EXPECT_EQ(parse.run.errors(), "");
-  auto& at = parse.snapshots;
-  ASSERT_EQ(at.size(), 8u);
-
-  EXPECT_EQ(at[2].data_files, 1);
-  EXPECT_EQ(at[2].index_files, 0);
-  EXPECT_EQ(at[3].index_files, 1);
-  EXPECT_STREQ(parse.run.tables().data_files.entries[0].file_name, "emp.dat");
-  EXPECT_STREQ(parse.run.tables().data_files.entries[0].record, "employee");
-  EXPECT_STREQ(parse.run.tables().index_files.entries[0].file_name, "empno.ndx");
-  EXPECT_STREQ(parse.run.tables().index_files.entries[0].key_field, "empno");
-
-  EXPECT_EQ(at[5].fields, 1);
-  EXPECT_STREQ(at[5].entries[0].type_name, "t_int");
-  EXPECT_STREQ(at[5].entries[0].c_type, "");
-  EXPECT_STREQ(at[5].entries[0].name, "empno");
-  EXPECT_STREQ(at[5].entries[0].dimension, "");
-  EXPECT_EQ(at[5].entries[0].flags, 3);
-  EXPECT_EQ(at[6].fields, 2);
-  EXPECT_STREQ(at[6].entries[1].dimension, "30");
-  EXPECT_EQ(at[6].entries[1].flags, 0);
-  EXPECT_EQ(at[7].fields, 3);
-  EXPECT_STREQ(at[7].entries[2].type_name, "money");
-  EXPECT_STREQ(at[7].entries[2].c_type, "money_t");
-  EXPECT_STREQ(at[7].entries[2].name, "pay");
-
-  // Nothing of the record is written before its final ";", all of it before
-  // the read behind it.
-  EXPECT_EQ(at[7].h_text, "");
-  EXPECT_EQ(at[8].fields, 0);
-  EXPECT_NE(at[8].h_text, "");
-  EXPECT_EQ(at[8].h_text, parse.run.h_text());
-  EXPECT_NE(at[8].h_text.find("#define EMPLOYEE\t\"emp.dat\"\n"), std::string::npos);
-  EXPECT_NE(at[8].h_text.find("} employee_t;\n"), std::string::npos);
 }
 
-TEST(ParserTiming, EmptyKeyAttributeIsStoredOnceTheTypeNameIsRead) {
-  TimedParse parse(
-      "record ra {\nunique key t_int a;\n};\n"
-      "record rb {\n"
-      "t_int b;\n"
-      "};\n");
-  ASSERT_EQ(parse.run.parse(), 0);
-  auto& at = parse.snapshots;
-  EXPECT_EQ(at[5].fields, 0);
-  EXPECT_EQ(at[5].entries[0].flags, 3) << "flags of record a's field before t_int is read";
-  EXPECT_EQ(at[6].entries[0].flags, 0);
+// The statements with one token to a line (a quoted string stays on its
+// line) give the same sections.
+TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
+  LineSource source(
+      "data\nfile\n\"emp.dat\"\ncontains\nemployee\n;\n"
+      "index\nfile\n\"empno.ndx\"\ncontains\nempno\n;\n"
+      "record\nemployee\n{\n"
+      "unique\nkey\nt_int\nempno\n;\n"
+      "key\nt_string\nname\n[\n30\n]\n;\n"
+      "money\n:\nmoney_t\npay\n;\n"
+      "}\n;\n");
+  ParseRun run(source);
+  ASSERT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.errors(), "Index file name for key name missing.\n");
+  EXPECT_EQ(run.h_text(), kEmployeeHeader);
+  EXPECT_EQ(run.i_text(), kEmployeeList);
 }
 
-TEST(ParserTiming, KeyFlagsAndDimensionsAreStoredRightAfterTheirTokens) {
-  TimedParse parse(
-      "record r {\n"
-      "key\n"           // 2
-      "t_int a;\n"      // 3
-      "unique\n"        // 4
-      "key\n"           // 5
-      "t_int b[\n"      // 6
-      "12\n"            // 7
-      "];\n"            // 8
-      "t_int c[\n"      // 9
-      "LEN\n"           // 10
-      "];\n"            // 11
-      "};\n");
-  ASSERT_EQ(parse.run.parse(), 0);
-  auto& at = parse.snapshots;
-  EXPECT_EQ(at[3].entries[0].flags, 1);
-  EXPECT_EQ(at[6].entries[1].flags, 3);
-  EXPECT_STREQ(at[8].entries[1].dimension, "12");
-  EXPECT_STREQ(at[11].entries[2].dimension, "LEN");
-  EXPECT_EQ(at[11].fields, 2);
+// A field without a key attribute has no key flags, also where the field of
+// an earlier record had them.
+TEST(ParserTiming, KeyFlagsBelongToTheirFieldAlone) {
+  LineSource source("record ra {\nunique key t_int a;\n};\nrecord rb {\nt_int b;\n};\n");
+  ParseRun run(source);
+  ASSERT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.errors(),
+            "Data file name for record ra missing.\n"
+            "Index file name for key a missing.\n"
+            "Data file name for record rb missing.\n");
+  EXPECT_EQ(run.i_text(),
+            "/* field definition list */\n"
+            "const vlfield_t afldv[] = {\n"
+            "\t{offsetof(ra_t, a),\n"
+            "\t sizeofm(ra_t, a),\n"
+            "\t t_int,\n"
+            "\t VL_FKEY | VL_FUNIQ,\n"
+            "\t \"\"\n"
+            "\t},\n"
+            "};\n"
+            "\n"
+            "/* field definition list */\n"
+            "const vlfield_t bfldv[] = {\n"
+            "\t{offsetof(rb_t, b),\n"
+            "\t sizeofm(rb_t, b),\n"
+            "\t t_int,\n"
+            "\t 0,\n"
+            "\t \"\"\n"
+            "\t},\n"
+            "};\n"
+            "\n");
 }
 
 TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
-  LineSource source("record r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
+  LineSource source(
+      "data file \"r.dat\" contains r;\nrecord r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
   ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
-  EXPECT_STREQ(run.field(0).dimension, "7");
-  EXPECT_STREQ(run.field(1).dimension, "0");
-  EXPECT_STREQ(run.field(2).dimension, "32767");
+  EXPECT_EQ(run.h_text(),
+            "/* vorla name */\n"
+            "#define R\t\"r.dat\"\n"
+            "\n"
+            "/* record definition */\n"
+            "typedef struct {\n"
+            "\tint a[7];\n"
+            "\tint b[0];\n"
+            "\tint c[32767];\n"
+            "} r_t;\n"
+            "\n"
+            "/* field names */\n"
+            "#define A\t\t(0)\n"
+            "#define B\t\t(1)\n"
+            "#define C\t\t(2)\n"
+            "#define AFLDC\t\t(3)\n"
+            "\n"
+            "/* field definition list */\n"
+            "extern const vlfield_t afldv[AFLDC];\n"
+            "\n");
 }
 
 // A record followed by a failure the analyser reports: the parse fails with
