@@ -99,14 +99,14 @@ bool is_directory(std::FILE* stream) {
 }
 
 // The three files of one run; whatever is still open is closed at the end.
-// Each stream reads or writes in blocks of kStreamBufferSize through a buffer
-// of its own, which outlives it, or through the C library's buffer when that
-// much storage cannot be had.
+// The analyser reads the ddl file in blocks of its own. Each output writes in
+// blocks of kStreamBufferSize through a buffer of its own, which outlives it,
+// or through the C library's buffer when that much storage cannot be had.
 struct Files {
   std::FILE* ddl = nullptr;
   std::FILE* h = nullptr;
   std::FILE* i = nullptr;
-  char* buffers[3] = {};
+  char* buffers[2] = {};
 
   ~Files() {
     for (std::FILE* stream : {i, h, ddl}) {
@@ -197,7 +197,6 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening ddl file", error);
     return false;
   }
-  use_buffer(files.ddl, files.buffers[0]);
   for (const char* output : {names.h_name(), names.i_name()}) {
     if (would_overwrite(output, ddl_path, files.ddl)) {
       report_overwrite(reporter, output, "the ddl file");
@@ -209,7 +208,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening .h file", error);
     return false;
   }
-  use_buffer(files.h, files.buffers[1]);
+  use_buffer(files.h, files.buffers[0]);
   if (would_overwrite(names.i_name(), names.h_name(), files.h)) {
     report_overwrite(reporter, names.i_name(), names.h_name());
     return false;
@@ -219,7 +218,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     report_system_error(reporter, "opening .i file", error);
     return false;
   }
-  use_buffer(files.i, files.buffers[2]);
+  use_buffer(files.i, files.buffers[1]);
   return true;
 }
 
