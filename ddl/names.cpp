@@ -1,7 +1,7 @@
 #include "ddl/names.h"
 
 #include <algorithm>
-#include <charconv>
+#include <iterator>
 #include <cstring>
 #include <string_view>
 
@@ -31,16 +31,6 @@ constexpr std::string_view kKeywords[] = {
 // types they name there.
 constexpr std::string_view kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
 constexpr std::string_view kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
-// The text of those macros: none of the outputs' own macros has it.
-constexpr std::string_view kLibraryMacroText = "predefined";
-
-// The field number or count as a macro's text: "(n)".
-std::string_view number_text(char (&buffer)[16], int number) {
-  buffer[0] = '(';
-  char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, number).ptr;
-  *end++ = ')';
-  return std::string_view(buffer, std::size_t(end - buffer));
-}
 
 // Upper-cases src into a buffer of `size` bytes; names are shorter than any
 // buffer they go to, so the padding terminates them.
@@ -87,14 +77,15 @@ NameSet::NameSet(const char* guard_name) {
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
     join(guard, guard_name, suffix);
-    define_macro(meaning(guard), "");
+    define_macro(meaning(guard), {MacroText::Kind::empty});
   }
   char upper[kMacroNameSize];
-  for (std::string_view keyword : kKeywords) {
-    make_field_macro(upper, std::string(keyword).c_str());
-    meaning(upper).keyword = keyword;
+  for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
+    make_field_macro(upper, std::string(kKeywords[k]).c_str());
+    meaning(upper).keyword = static_cast<unsigned char>(k + 1);
   }
-  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), kLibraryMacroText);
+  for (std::string_view macro : kLibraryMacros)
+    define_macro(meaning(macro), {MacroText::Kind::library});
   for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
@@ -106,50 +97,41 @@ NameSet::NameSet(const char* guard_name) {
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
   const FieldEntry& field = fields[index];
   Meaning& as_macro = meaning(macro);
-  if (as_macro.keyword == field.name) return {kKeyword, field.name};
+  if (as_macro.keyword != 0 && kKeywords[as_macro.keyword - 1] == field.name)
+    return {kKeyword, field.name};
   if (as_macro.macro_of_record == record_) {
     for (int k = 0; k < index; ++k) {
       if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
     }
   }
   const bool own_macro = std::strcmp(field.name, macro) == 0;
-  if (own_macro && as_macro.macro_text.data() != nullptr) return {kDefined, field.name};
+  if (own_macro && as_macro.macro.kind != MacroText::Kind::none) return {kDefined, field.name};
 
   if (field.c_type[0] != '\0') {
     Meaning& as_c_type = meaning(field.c_type);
-    if (as_c_type.macro_text.data() != nullptr || as_c_type.role == Role::list ||
+    if (as_c_type.macro.kind != MacroText::Kind::none || as_c_type.role == Role::list ||
         as_c_type.role == Role::type_name)
       return {kDefined, field.c_type};
     if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
     Meaning& as_type_name = meaning(field.type_name);
-    if (as_type_name.macro_text.data() != nullptr ||
+    if (as_type_name.macro.kind != MacroText::Kind::none ||
         (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
       return {kDefined, field.type_name};
     as_type_name.role = Role::type_name;
   }
 
-  char text[16];
-  if (own_macro || !define_macro(as_macro, number_text(text, index))) return {kDefined, macro};
+  if (own_macro || !define_macro(as_macro, {MacroText::Kind::number, index}))
+    return {kDefined, macro};
   as_macro.macro_of_record = record_;
   return {};
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
-  // The data file macro's text: its file name quoted, "" when it has none.
-  char quoted[kFileNameSize + 2];
-  std::size_t length = 0;
-  quoted[length++] = '"';
-  if (names.data_file_name != nullptr) {
-    std::size_t name_length = strnlen(names.data_file_name, kFileNameSize - 1);
-    std::memcpy(quoted + length, names.data_file_name, name_length);
-    length += name_length;
-  }
-  quoted[length++] = '"';
-  if (!define_macro(meaning(names.data_file_macro), std::string_view(quoted, length)))
+  const char* file_name = names.data_file_name != nullptr ? names.data_file_name : "";
+  if (!define_macro(meaning(names.data_file_macro), {MacroText::Kind::data_file, 0, file_name}))
     return {kDefined, names.data_file_macro};
   if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
-  char text[16];
-  if (!define_macro(meaning(names.count_macro), number_text(text, field_count)))
+  if (!define_macro(meaning(names.count_macro), {MacroText::Kind::number, field_count}))
     return {kDefined, names.count_macro};
   if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
   ++record_;
@@ -163,16 +145,23 @@ NameSet::Meaning& NameSet::meaning(std::string_view name) {
   return names_.emplace(keep(name), Meaning{}).first->second;
 }
 
-bool NameSet::define_macro(Meaning& meaning, std::string_view text) {
+// Two texts are equal when their kinds are and they are made of the same
+// number or file name.
+bool NameSet::MacroText::operator==(const MacroText& other) const {
+  return kind == other.kind && number == other.number &&
+         (kind != Kind::data_file || std::strcmp(file_name, other.file_name) == 0);
+}
+
+bool NameSet::define_macro(Meaning& meaning, const MacroText& text) {
   if (meaning.role != Role::none) return false;
-  if (meaning.macro_text.data() != nullptr) return text == meaning.macro_text;
-  meaning.macro_text = keep(text);
+  if (meaning.macro.kind != MacroText::Kind::none) return text == meaning.macro;
+  meaning.macro = text;
   return true;
 }
 
 // A record's type or list: a name that means nothing yet.
 bool NameSet::define_global(Meaning& meaning, Role role) {
-  if (meaning.macro_text.data() != nullptr || meaning.role != Role::none) return false;
+  if (meaning.macro.kind != MacroText::Kind::none || meaning.role != Role::none) return false;
   meaning.role = role;
   return true;
 }

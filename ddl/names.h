@@ -67,13 +67,24 @@ class NameSet {
  private:
   enum class Role : unsigned char { none, type, list, ctype, type_name };
   static constexpr int kNoRecord = -1;
+  // A macro's text, told by what it is made of: "" for the guards, the
+  // library's own, "(n)" by its number, a data file macro's by the file name.
+  struct MacroText {
+    enum class Kind : unsigned char { none, empty, library, number, data_file };
+    Kind kind = Kind::none;
+    int number = 0;
+    const char* file_name = nullptr;  // in the data file table; "" for a record without one
+    bool operator==(const MacroText& other) const;
+  };
   // What a name means; a macro name's entry also tells what the names that
   // upper-case to it are: a keyword, a field of the record being parsed.
   struct Meaning {
-    std::string_view keyword = {};  // the keyword that upper-cases to this name
-    Role role = Role::none;
+    MacroText macro = {};  // of kind none when the name is no macro
     int macro_of_record = kNoRecord;  // the last record with a field macro of this name
-    std::string_view macro_text = {};  // the macro's text; no data when it is no macro
+    Role role = Role::none;
+    // 1 + the place in the keyword table of the keyword that upper-cases to
+    // this name; 0 when none does.
+    unsigned char keyword = 0;
   };
   // Names are short: a multiply and a rotation per eight bytes spread them
   // well enough.
@@ -99,13 +110,13 @@ class NameSet {
   Meaning& meaning(std::string_view name);
   // The check that every macro gets: no member, no global name, and no other
   // text as a macro; on success the name is a macro with this text.
-  bool define_macro(Meaning& meaning, std::string_view text);
+  bool define_macro(Meaning& meaning, const MacroText& text);
   bool define_global(Meaning& meaning, Role role);
   std::string_view keep(std::string_view text);
 
   std::unordered_map<std::string_view, Meaning, NameHash> names_;
   int record_ = 0;  // the number of the record being parsed, from 0
-  // The texts of the names and of the macros, in blocks that never move.
+  // The texts of the names, in blocks that never move.
   std::vector<std::unique_ptr<char[]>> blocks_;
   std::size_t block_used_ = 0;
 };
