@@ -1,8 +1,11 @@
 #include "ddl/names.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "ddl/convert.h"
@@ -13,8 +16,9 @@ namespace {
 
 // The record prefix holds at most this many characters of the first field.
 constexpr std::size_t kPrefixLength = kPrefixSize - 1;
-// Names and texts are kept in blocks of this many bytes.
-constexpr std::size_t kBlockSize = 65536;
+// The slots the set starts with: room for the names it holds from the
+// start and for a small schema's.
+constexpr std::size_t kFirstSlots = 256;
 
 // The keywords of C89 to C17: no field may be named so.
 constexpr std::string_view kKeywords[] = {
@@ -70,22 +74,22 @@ void make_record_names(RecordNames& names, const char* record_name, const char* 
   join(names.list, names.prefix, "fldv");
   const DataFileEntry* entry =
       find_entry(data_files.entries, data_files.count, &DataFileEntry::record, record_name);
-  names.data_file_name = entry != nullptr ? entry->file_name : nullptr;
+  names.data_file = entry != nullptr ? int(entry - data_files.entries) : -1;
 }
 
-NameSet::NameSet(const char* guard_name) {
+NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
+    : data_files_(data_files), slots_(kFirstSlots) {
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
     join(guard, guard_name, suffix);
-    define_macro(meaning(guard), {MacroText::Kind::empty});
+    define_macro(meaning(guard), Text::empty);
   }
   char upper[kMacroNameSize];
   for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
     make_field_macro(upper, std::string(kKeywords[k]).c_str());
     meaning(upper).keyword = static_cast<unsigned char>(k + 1);
   }
-  for (std::string_view macro : kLibraryMacros)
-    define_macro(meaning(macro), {MacroText::Kind::library});
+  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
   for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
@@ -96,7 +100,7 @@ NameSet::NameSet(const char* guard_name) {
 // are therefore made on the entry of its field macro, in one lookup.
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
   const FieldEntry& field = fields[index];
-  Meaning& as_macro = meaning(macro);
+  Entry& as_macro = meaning(macro);
   if (as_macro.keyword != 0 && kKeywords[as_macro.keyword - 1] == field.name)
     return {kKeyword, field.name};
   if (as_macro.macro_of_record == record_) {
@@ -105,78 +109,97 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
     }
   }
   const bool own_macro = std::strcmp(field.name, macro) == 0;
-  if (own_macro && as_macro.macro.kind != MacroText::Kind::none) return {kDefined, field.name};
+  if (own_macro && as_macro.macro != Text::none) return {kDefined, field.name};
 
   if (field.c_type[0] != '\0') {
-    Meaning& as_c_type = meaning(field.c_type);
-    if (as_c_type.macro.kind != MacroText::Kind::none || as_c_type.role == Role::list ||
+    Entry& as_c_type = meaning(field.c_type);
+    if (as_c_type.macro != Text::none || as_c_type.role == Role::list ||
         as_c_type.role == Role::type_name)
       return {kDefined, field.c_type};
     if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
-    Meaning& as_type_name = meaning(field.type_name);
-    if (as_type_name.macro.kind != MacroText::Kind::none ||
+    Entry& as_type_name = meaning(field.type_name);
+    if (as_type_name.macro != Text::none ||
         (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
       return {kDefined, field.type_name};
     as_type_name.role = Role::type_name;
   }
 
-  if (own_macro || !define_macro(as_macro, {MacroText::Kind::number, index}))
-    return {kDefined, macro};
+  if (own_macro || !define_macro(as_macro, Text::number, index)) return {kDefined, macro};
   as_macro.macro_of_record = record_;
   return {};
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
-  const char* file_name = names.data_file_name != nullptr ? names.data_file_name : "";
-  if (!define_macro(meaning(names.data_file_macro), {MacroText::Kind::data_file, 0, file_name}))
+  if (!define_macro(meaning(names.data_file_macro), Text::data_file, names.data_file))
     return {kDefined, names.data_file_macro};
   if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
-  if (!define_macro(meaning(names.count_macro), {MacroText::Kind::number, field_count}))
+  if (!define_macro(meaning(names.count_macro), Text::number, field_count))
     return {kDefined, names.count_macro};
   if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
   ++record_;
   return {};
 }
 
-// The meaning of a name, a new one with no meaning yet when the name is new.
-NameSet::Meaning& NameSet::meaning(std::string_view name) {
-  auto found = names_.find(name);
-  if (found != names_.end()) return found->second;
-  return names_.emplace(keep(name), Meaning{}).first->second;
+// The entry of a name, a new one that means nothing yet when the name is new.
+NameSet::Entry& NameSet::meaning(std::string_view name) {
+  if (2 * (taken_ + 1) > slots_.size()) grow();
+  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    Entry& entry = slots_[at];
+    if (entry.length == 0) {
+      // A name's place is kept in 32 bits; a set of more names than that
+      // holds is as full as one with no more storage.
+      if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - name.size())
+        throw std::bad_alloc();
+      entry.hash = hash;
+      entry.text = static_cast<std::uint32_t>(texts_.size());
+      texts_.insert(texts_.end(), name.begin(), name.end());
+      entry.length = static_cast<std::uint8_t>(name.size());
+      ++taken_;
+      return entry;
+    }
+    if (entry.hash == hash && std::string_view(texts_.data() + entry.text, entry.length) == name)
+      return entry;
+  }
 }
 
-// Two texts are equal when their kinds are and they are made of the same
-// number or file name.
-bool NameSet::MacroText::operator==(const MacroText& other) const {
-  return kind == other.kind && number == other.number &&
-         (kind != Kind::data_file || std::strcmp(file_name, other.file_name) == 0);
+// Twice the slots, each name moved to its place among them.
+void NameSet::grow() {
+  std::vector<Entry> old(slots_.size() * 2);
+  old.swap(slots_);
+  const std::size_t mask = slots_.size() - 1;
+  for (const Entry& entry : old) {
+    if (entry.length == 0) continue;
+    std::size_t at = entry.hash & mask;
+    while (slots_[at].length != 0) at = (at + 1) & mask;
+    slots_[at] = entry;
+  }
 }
 
-bool NameSet::define_macro(Meaning& meaning, const MacroText& text) {
+bool NameSet::define_macro(Entry& meaning, Text text, int number) {
   if (meaning.role != Role::none) return false;
-  if (meaning.macro.kind != MacroText::Kind::none) return text == meaning.macro;
+  if (meaning.macro != Text::none) return same_text(meaning, text, number);
   meaning.macro = text;
+  meaning.macro_number = static_cast<std::int16_t>(number);
   return true;
+}
+
+// Two data file macros have one text when their records have no data file
+// or data files of one name.
+bool NameSet::same_text(const Entry& meaning, Text text, int number) const {
+  if (meaning.macro != text) return false;
+  if (meaning.macro_number == number) return true;
+  if (text != Text::data_file || meaning.macro_number < 0 || number < 0) return false;
+  return std::strcmp(data_files_.entries[meaning.macro_number].file_name,
+                     data_files_.entries[number].file_name) == 0;
 }
 
 // A record's type or list: a name that means nothing yet.
-bool NameSet::define_global(Meaning& meaning, Role role) {
-  if (meaning.macro.kind != MacroText::Kind::none || meaning.role != Role::none) return false;
+bool NameSet::define_global(Entry& meaning, Role role) {
+  if (meaning.macro != Text::none || meaning.role != Role::none) return false;
   meaning.role = role;
   return true;
-}
-
-// A copy of the text, NUL-terminated, that lives as long as the set.
-std::string_view NameSet::keep(std::string_view text) {
-  if (blocks_.empty() || block_used_ + text.size() + 1 > kBlockSize) {
-    blocks_.push_back(std::make_unique<char[]>(kBlockSize));
-    block_used_ = 0;
-  }
-  char* copy = blocks_.back().get() + block_used_;
-  std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  block_used_ += text.size() + 1;
-  return std::string_view(copy, text.size());
 }
 
 }  // namespace ddl

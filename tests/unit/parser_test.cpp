@@ -66,7 +66,7 @@ class ParseRun {
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
-        names_("SCHEMA"),
+        names_("SCHEMA", tables_.data_files),
         generator_(tables_, h_.stream(), i_.stream(), reporter_),
         parser(lexer_, tables_, names_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
