@@ -33,8 +33,8 @@ constexpr std::string_view kKeywords[] = {
 
 // Macros the outputs use from <stddef.h> and the library's headers, and the
 // types they name there.
-constexpr std::string_view kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
-constexpr std::string_view kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
+constexpr const char* kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
+constexpr const char* kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
 
 // Upper-cases src into a buffer of `size` bytes; names are shorter than any
 // buffer they go to, so the padding terminates them.
@@ -89,8 +89,8 @@ NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
     make_field_macro(upper, std::string(kKeywords[k]).c_str());
     meaning(upper).keyword = static_cast<unsigned char>(k + 1);
   }
-  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
-  for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
+  for (const char* macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
+  for (const char* type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
 // Every macro is an upper-cased name (the guards, the library's macros and
@@ -140,41 +140,53 @@ NameClash NameSet::add_record(const RecordNames& names, int field_count) {
   return {};
 }
 
-// The entry of a name, a new one that means nothing yet when the name is new.
-NameSet::Entry& NameSet::meaning(std::string_view name) {
-  if (2 * (taken_ + 1) > slots_.size()) grow();
-  const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(name));
+// The entry of a name, a new one that means nothing yet when the name is
+// new. The name is read once, for its hash (FNV-1a) and its length.
+NameSet::Entry& NameSet::meaning(const char* name) {
+  std::uint32_t hash = 2166136261u;
+  std::size_t length = 0;
+  for (; name[length] != '\0'; ++length)
+    hash = (hash ^ static_cast<unsigned char>(name[length])) * 16777619u;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Entry& entry = slots_[at];
-    if (entry.length == 0) {
-      // A name's place is kept in 32 bits; a set of more names than that
-      // holds is as full as one with no more storage.
-      if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - name.size())
-        throw std::bad_alloc();
-      entry.hash = hash;
-      entry.text = static_cast<std::uint32_t>(texts_.size());
-      texts_.insert(texts_.end(), name.begin(), name.end());
-      entry.length = static_cast<std::uint8_t>(name.size());
-      ++taken_;
-      return entry;
-    }
-    if (entry.hash == hash && std::string_view(texts_.data() + entry.text, entry.length) == name)
+    if (entry.length == 0) return add(hash, name, length);
+    if (entry.hash == hash && entry.length == length &&
+        std::memcmp(texts_.data() + entry.text, name, length) == 0)
       return entry;
   }
+}
+
+NameSet::Entry& NameSet::add(std::uint32_t hash, const char* name, std::size_t length) {
+  // A name's place is kept in 32 bits; a set of more names than that holds
+  // is as full as one with no more storage.
+  if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - length) throw std::bad_alloc();
+  if (2 * (taken_ + 1) > slots_.size()) grow();
+  const auto text = static_cast<std::uint32_t>(texts_.size());
+  texts_.insert(texts_.end(), name, name + length);
+  Entry& entry = free_slot(hash);
+  entry.hash = hash;
+  entry.text = text;
+  entry.length = static_cast<std::uint8_t>(length);
+  ++taken_;
+  return entry;
 }
 
 // Twice the slots, each name moved to its place among them.
 void NameSet::grow() {
   std::vector<Entry> old(slots_.size() * 2);
   old.swap(slots_);
-  const std::size_t mask = slots_.size() - 1;
   for (const Entry& entry : old) {
-    if (entry.length == 0) continue;
-    std::size_t at = entry.hash & mask;
-    while (slots_[at].length != 0) at = (at + 1) & mask;
-    slots_[at] = entry;
+    if (entry.length != 0) free_slot(entry.hash) = entry;
   }
+}
+
+// The first free slot from the hash's own on.
+NameSet::Entry& NameSet::free_slot(std::uint32_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].length != 0) at = (at + 1) & mask;
+  return slots_[at];
 }
 
 bool NameSet::define_macro(Entry& meaning, Text text, int number) {

@@ -86,7 +86,9 @@ class NameSet {
     int macro_of_record;  // the last record with a field macro of this name
   };
 
-  Entry& meaning(std::string_view name);
+  Entry& meaning(const char* name);
+  Entry& add(std::uint32_t hash, const char* name, std::size_t length);
+  Entry& free_slot(std::uint32_t hash);
   void grow();
   // The check that every macro gets: no member, no global name, and no other
   // text as a macro; on success the name is a macro with this text.
