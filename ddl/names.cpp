@@ -108,7 +108,9 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
       if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
     }
   }
-  const bool own_macro = std::strcmp(field.name, macro) == 0;
+  // Most field names begin with a lower-case letter, where they already
+  // differ from their macro.
+  const bool own_macro = field.name[0] == macro[0] && std::strcmp(field.name, macro) == 0;
   if (own_macro && as_macro.macro != Text::none) return {kDefined, field.name};
 
   if (field.c_type[0] != '\0') {
