@@ -16,6 +16,12 @@ namespace {
 
 // The record prefix holds at most this many characters of the first field.
 constexpr std::size_t kPrefixLength = kPrefixSize - 1;
+// An entry holds a name's length in a byte, a field macro being the longest
+// name, and a macro's number in 16 bits.
+static_assert(kMacroNameSize - 1 <= std::numeric_limits<std::uint8_t>::max());
+static_assert(kMaxFields <= std::numeric_limits<std::int16_t>::max() &&
+              kMaxDataFiles <= std::numeric_limits<std::int16_t>::max());
+
 // The slots the set starts with: room for the names it holds from the
 // start and for a small schema's.
 constexpr std::size_t kFirstSlots = 256;
@@ -199,14 +205,16 @@ bool NameSet::define_macro(Entry& meaning, Text text, int number) {
   return true;
 }
 
-// Two data file macros have one text when their records have no data file
-// or data files of one name.
+// Two data file macros have one text when their file names are one, a
+// record without a data file having "" as its name.
 bool NameSet::same_text(const Entry& meaning, Text text, int number) const {
   if (meaning.macro != text) return false;
-  if (meaning.macro_number == number) return true;
-  if (text != Text::data_file || meaning.macro_number < 0 || number < 0) return false;
-  return std::strcmp(data_files_.entries[meaning.macro_number].file_name,
-                     data_files_.entries[number].file_name) == 0;
+  if (text != Text::data_file) return meaning.macro_number == number;
+  return std::strcmp(data_file_name(meaning.macro_number), data_file_name(number)) == 0;
+}
+
+const char* NameSet::data_file_name(int number) const {
+  return number >= 0 ? data_files_.entries[number].file_name : "";
 }
 
 // A record's type or list: a name that means nothing yet.

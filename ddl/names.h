@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "ddl/limits.h"
@@ -64,7 +63,6 @@ class NameSet {
 
  private:
   enum class Role : unsigned char { none, type, list, ctype, type_name };
-  static constexpr int kNoRecord = 0;
   // What a macro's text is made of: "" for the guards, the library's own
   // text, "(n)", or a data file name in quotes. With a number, the n of
   // "(n)" or the place of the data file in its table (-1 for a record
@@ -73,6 +71,7 @@ class NameSet {
   // A slot of the table: a name, by its hash and its place in texts_, and
   // what it means. A macro name's entry also tells what the names that
   // upper-case to it are: a keyword, a field of the record being parsed.
+  // All zero, it is a free slot, and a new name's entry means nothing yet.
   struct Entry {
     std::uint32_t hash;
     std::uint32_t text;
@@ -83,7 +82,7 @@ class NameSet {
     // this name; 0 when none does.
     unsigned char keyword;
     std::int16_t macro_number;
-    int macro_of_record;  // the last record with a field macro of this name
+    int macro_of_record;  // the last record with a field macro of this name; 0 for none
   };
 
   Entry& meaning(const char* name);
@@ -94,6 +93,7 @@ class NameSet {
   // text as a macro; on success the name is a macro with this text.
   bool define_macro(Entry& meaning, Text text, int number = 0);
   bool same_text(const Entry& meaning, Text text, int number) const;
+  const char* data_file_name(int number) const;
   bool define_global(Entry& meaning, Role role);
 
   const DataFileTable& data_files_;

@@ -549,6 +549,41 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
 // Twenty thousand records on a thread whose stack holds only a few frames:
 // the statements are read in a loop, not one call deeper per statement. Each
 // record has a name and a prefix of its own: four letters that count.
+// Two records whose names upper-case alike share their data file macro; it
+// is one macro when both have one text: the same file name, or "" (no data
+// file, or a data file named "").
+TEST(ParserNames, ADataFileMacroAgainMustHaveItsText) {
+  struct Case {
+    const char* label;
+    std::string files;
+    int result;
+    std::string errors;
+  };
+  const std::string records = "record Cust { t_int a; };\nrecord cust { t_int b; };\n";
+  const Case cases[] = {
+      {"one file name",
+       "data file \"c.dat\" contains Cust;\ndata file \"c.dat\" contains cust;\n", 0, ""},
+      {"two file names",
+       "data file \"c.dat\" contains Cust;\ndata file \"d.dat\" contains cust;\n", -1,
+       "skemac: Name CUST already defined near line 4.\n"},
+      {"a file and none", "data file \"c.dat\" contains Cust;\n", -1,
+       "skemac: Name CUST already defined near line 3.\n"},
+      {"none and a file", "data file \"c.dat\" contains cust;\n", -1,
+       "Data file name for record Cust missing.\n"
+       "skemac: Name CUST already defined near line 3.\n"},
+      {"neither has one", "", 0,
+       "Data file name for record Cust missing.\nData file name for record cust missing.\n"},
+      {"an empty file name and none", "data file \"\" contains Cust;\n", 0,
+       "Data file name for record cust missing.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Outcome outcome = parse_text(c.files + records);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
 TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   std::string text = "data file \"r.dat\" contains r0;\nindex file \"b.ndx\" contains b;\n";
   std::string missing;
