@@ -22,6 +22,10 @@ static_assert(kMacroNameSize - 1 <= std::numeric_limits<std::uint8_t>::max());
 static_assert(kMaxFields <= std::numeric_limits<std::int16_t>::max() &&
               kMaxDataFiles <= std::numeric_limits<std::int16_t>::max());
 
+// The most names a field adds (its macro, C type and type name) and a
+// record (its data file macro, type, count macro and list).
+constexpr std::size_t kNamesOfAField = 3;
+constexpr std::size_t kNamesOfARecord = 4;
 // The slots the set starts with: room for the names it holds from the
 // start and for a small schema's.
 constexpr std::size_t kFirstSlots = 256;
@@ -85,6 +89,7 @@ void make_record_names(RecordNames& names, const char* record_name, const char* 
 
 NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
     : data_files_(data_files), slots_(kFirstSlots) {
+  make_room(2 + std::size(kKeywords) + std::size(kLibraryMacros) + std::size(kLibraryTypes));
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
     join(guard, guard_name, suffix);
@@ -105,6 +110,7 @@ NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
 // no accepted field is named like a macro. All the checks of the field name
 // are therefore made on the entry of its field macro, in one lookup.
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
+  make_room(kNamesOfAField);
   const FieldEntry& field = fields[index];
   Entry& as_macro = meaning(macro);
   if (as_macro.keyword != 0 && kKeywords[as_macro.keyword - 1] == field.name)
@@ -138,6 +144,7 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
+  make_room(kNamesOfARecord);
   if (!define_macro(meaning(names.data_file_macro), Text::data_file, names.data_file))
     return {kDefined, names.data_file_macro};
   if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
@@ -158,26 +165,33 @@ NameSet::Entry& NameSet::meaning(const char* name) {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
     Entry& entry = slots_[at];
-    if (entry.length == 0) return add(hash, name, length);
+    if (entry.length == 0) return add(entry, hash, name, length);
     if (entry.hash == hash && entry.length == length &&
         std::memcmp(texts_.data() + entry.text, name, length) == 0)
       return entry;
   }
 }
 
-NameSet::Entry& NameSet::add(std::uint32_t hash, const char* name, std::size_t length) {
+// The name's entry in the free slot where its search ended; the table has
+// room for it (see make_room).
+NameSet::Entry& NameSet::add(Entry& entry, std::uint32_t hash, const char* name,
+                             std::size_t length) {
   // A name's place is kept in 32 bits; a set of more names than that holds
   // is as full as one with no more storage.
   if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - length) throw std::bad_alloc();
-  if (2 * (taken_ + 1) > slots_.size()) grow();
   const auto text = static_cast<std::uint32_t>(texts_.size());
   texts_.insert(texts_.end(), name, name + length);
-  Entry& entry = free_slot(hash);
   entry.hash = hash;
   entry.text = text;
   entry.length = static_cast<std::uint8_t>(length);
   ++taken_;
   return entry;
+}
+
+// Room for this many new names: the table grows before an action holds
+// any entry, as growing moves them all.
+void NameSet::make_room(std::size_t names) {
+  while (2 * (taken_ + names) > slots_.size()) grow();
 }
 
 // Twice the slots, each name moved to its place among them.

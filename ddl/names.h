@@ -86,8 +86,9 @@ class NameSet {
   };
 
   Entry& meaning(const char* name);
-  Entry& add(std::uint32_t hash, const char* name, std::size_t length);
+  Entry& add(Entry& entry, std::uint32_t hash, const char* name, std::size_t length);
   Entry& free_slot(std::uint32_t hash);
+  void make_room(std::size_t names);
   void grow();
   // The check that every macro gets: no member, no global name, and no other
   // text as a macro; on success the name is a macro with this text.

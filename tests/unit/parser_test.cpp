@@ -584,6 +584,37 @@ TEST(ParserNames, ADataFileMacroAgainMustHaveItsText) {
   }
 }
 
+// Fields of user types add three names each, so the set grows in the middle
+// of some field's checks, whichever name's lookup it comes at. Every field
+// macro keeps its number through that: a later record that uses the field
+// at another place is refused.
+TEST(ParserNames, EveryFieldMacroOutlivesTheGrowingOfTheSet) {
+  constexpr int kRecords = 5;
+  constexpr int kUserFields = kMaxFields - 2;
+  std::string records;
+  std::string missing;
+  for (int r = 0; r < kRecords; ++r) {
+    std::string name = std::string(1, 'r') + std::to_string(r);
+    records += "record " + name + " { t_int " + name + "a; t_int " + name + "b;";
+    for (int k = 0; k < kUserFields; ++k) {
+      std::string n = std::to_string(r * kUserFields + k);
+      records += " t" + n + " : c" + n + " f" + n + ";";
+    }
+    records += " };\n";
+    missing += "Data file name for record " + name + " missing.\n";
+  }
+  for (int n = 0; n < kRecords * kUserFields; ++n) {
+    SCOPED_TRACE(n);
+    std::string field = std::string(1, 'f') + std::to_string(n);
+    Outcome outcome = parse_text(records + "record z {\nt_int zz;\nt_int " + field + ";\n};\n");
+    EXPECT_EQ(outcome.result, -1);
+    std::string upper = field;
+    upper[0] = 'F';
+    EXPECT_EQ(outcome.errors, missing + "skemac: Name " + upper + " already defined near line " +
+                                  std::to_string(kRecords + 3) + ".\n");
+  }
+}
+
 TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   std::string text = "data file \"r.dat\" contains r0;\nindex file \"b.ndx\" contains b;\n";
   std::string missing;
