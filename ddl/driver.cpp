@@ -164,7 +164,7 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
   generator.write_opening_lines(guard_name, h_include_name);
   Lexer lexer(ddl_stream, reporter);
   try {
-    NameSet names(guard_name);
+    NameSet names(guard_name, tables.data_files);
     Parser parser(lexer, tables, names, generator, reporter);
     if (parser.parse_ddl() != 0) return report_failed_parse(lexer, reporter);
   } catch (const std::bad_alloc&) {

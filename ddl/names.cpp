@@ -1,8 +1,11 @@
 #include "ddl/names.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
+#include <iterator>
+#include <limits>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "ddl/convert.h"
@@ -13,8 +16,19 @@ namespace {
 
 // The record prefix holds at most this many characters of the first field.
 constexpr std::size_t kPrefixLength = kPrefixSize - 1;
-// Names and texts are kept in blocks of this many bytes.
-constexpr std::size_t kBlockSize = 65536;
+// An entry holds a name's length in a byte, a field macro being the longest
+// name, and a macro's number in 16 bits.
+static_assert(kMacroNameSize - 1 <= std::numeric_limits<std::uint8_t>::max());
+static_assert(kMaxFields <= std::numeric_limits<std::int16_t>::max() &&
+              kMaxDataFiles <= std::numeric_limits<std::int16_t>::max());
+
+// The most names a field adds (its macro, C type and type name) and a
+// record (its data file macro, type, count macro and list).
+constexpr std::size_t kNamesOfAField = 3;
+constexpr std::size_t kNamesOfARecord = 4;
+// The slots the set starts with: room for the names it holds from the
+// start and for a small schema's.
+constexpr std::size_t kFirstSlots = 256;
 
 // The keywords of C89 to C17: no field may be named so.
 constexpr std::string_view kKeywords[] = {
@@ -29,18 +43,8 @@ constexpr std::string_view kKeywords[] = {
 
 // Macros the outputs use from <stddef.h> and the library's headers, and the
 // types they name there.
-constexpr std::string_view kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
-constexpr std::string_view kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
-// The text of those macros: none of the outputs' own macros has it.
-constexpr std::string_view kLibraryMacroText = "predefined";
-
-// The field number or count as a macro's text: "(n)".
-std::string_view number_text(char (&buffer)[16], int number) {
-  buffer[0] = '(';
-  char* end = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, number).ptr;
-  *end++ = ')';
-  return std::string_view(buffer, std::size_t(end - buffer));
-}
+constexpr const char* kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
+constexpr const char* kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
 
 // Upper-cases src into a buffer of `size` bytes; names are shorter than any
 // buffer they go to, so the padding terminates them.
@@ -80,22 +84,24 @@ void make_record_names(RecordNames& names, const char* record_name, const char* 
   join(names.list, names.prefix, "fldv");
   const DataFileEntry* entry =
       find_entry(data_files.entries, data_files.count, &DataFileEntry::record, record_name);
-  names.data_file_name = entry != nullptr ? entry->file_name : nullptr;
+  names.data_file = entry != nullptr ? int(entry - data_files.entries) : -1;
 }
 
-NameSet::NameSet(const char* guard_name) {
+NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
+    : data_files_(data_files), slots_(kFirstSlots) {
+  make_room(2 + std::size(kKeywords) + std::size(kLibraryMacros) + std::size(kLibraryTypes));
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
     join(guard, guard_name, suffix);
-    define_macro(meaning(guard), "");
+    define_macro(meaning(guard), Text::empty);
   }
   char upper[kMacroNameSize];
-  for (std::string_view keyword : kKeywords) {
-    make_field_macro(upper, std::string(keyword).c_str());
-    meaning(upper).keyword = keyword;
+  for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
+    make_field_macro(upper, std::string(kKeywords[k]).c_str());
+    meaning(upper).keyword = static_cast<unsigned char>(k + 1);
   }
-  for (std::string_view macro : kLibraryMacros) define_macro(meaning(macro), kLibraryMacroText);
-  for (std::string_view type : kLibraryTypes) meaning(type).role = Role::type;
+  for (const char* macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
+  for (const char* type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
 // Every macro is an upper-cased name (the guards, the library's macros and
@@ -104,90 +110,132 @@ NameSet::NameSet(const char* guard_name) {
 // no accepted field is named like a macro. All the checks of the field name
 // are therefore made on the entry of its field macro, in one lookup.
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
+  make_room(kNamesOfAField);
   const FieldEntry& field = fields[index];
-  Meaning& as_macro = meaning(macro);
-  if (as_macro.keyword == field.name) return {kKeyword, field.name};
+  Entry& as_macro = meaning(macro);
+  if (as_macro.keyword != 0 && kKeywords[as_macro.keyword - 1] == field.name)
+    return {kKeyword, field.name};
   if (as_macro.macro_of_record == record_) {
     for (int k = 0; k < index; ++k) {
       if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
     }
   }
-  const bool own_macro = std::strcmp(field.name, macro) == 0;
-  if (own_macro && as_macro.macro_text.data() != nullptr) return {kDefined, field.name};
+  // Most field names begin with a lower-case letter, where they already
+  // differ from their macro.
+  const bool own_macro = field.name[0] == macro[0] && std::strcmp(field.name, macro) == 0;
+  if (own_macro && as_macro.macro != Text::none) return {kDefined, field.name};
 
   if (field.c_type[0] != '\0') {
-    Meaning& as_c_type = meaning(field.c_type);
-    if (as_c_type.macro_text.data() != nullptr || as_c_type.role == Role::list ||
+    Entry& as_c_type = meaning(field.c_type);
+    if (as_c_type.macro != Text::none || as_c_type.role == Role::list ||
         as_c_type.role == Role::type_name)
       return {kDefined, field.c_type};
     if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
-    Meaning& as_type_name = meaning(field.type_name);
-    if (as_type_name.macro_text.data() != nullptr ||
+    Entry& as_type_name = meaning(field.type_name);
+    if (as_type_name.macro != Text::none ||
         (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
       return {kDefined, field.type_name};
     as_type_name.role = Role::type_name;
   }
 
-  char text[16];
-  if (own_macro || !define_macro(as_macro, number_text(text, index))) return {kDefined, macro};
+  if (own_macro || !define_macro(as_macro, Text::number, index)) return {kDefined, macro};
   as_macro.macro_of_record = record_;
   return {};
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
-  // The data file macro's text: its file name quoted, "" when it has none.
-  char quoted[kFileNameSize + 2];
-  std::size_t length = 0;
-  quoted[length++] = '"';
-  if (names.data_file_name != nullptr) {
-    std::size_t name_length = strnlen(names.data_file_name, kFileNameSize - 1);
-    std::memcpy(quoted + length, names.data_file_name, name_length);
-    length += name_length;
-  }
-  quoted[length++] = '"';
-  if (!define_macro(meaning(names.data_file_macro), std::string_view(quoted, length)))
+  make_room(kNamesOfARecord);
+  if (!define_macro(meaning(names.data_file_macro), Text::data_file, names.data_file))
     return {kDefined, names.data_file_macro};
   if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
-  char text[16];
-  if (!define_macro(meaning(names.count_macro), number_text(text, field_count)))
+  if (!define_macro(meaning(names.count_macro), Text::number, field_count))
     return {kDefined, names.count_macro};
   if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
   ++record_;
   return {};
 }
 
-// The meaning of a name, a new one with no meaning yet when the name is new.
-NameSet::Meaning& NameSet::meaning(std::string_view name) {
-  auto found = names_.find(name);
-  if (found != names_.end()) return found->second;
-  return names_.emplace(keep(name), Meaning{}).first->second;
+// The entry of a name, a new one that means nothing yet when the name is
+// new. The name is read once, for its hash (FNV-1a) and its length.
+NameSet::Entry& NameSet::meaning(const char* name) {
+  std::uint32_t hash = 2166136261u;
+  std::size_t length = 0;
+  for (; name[length] != '\0'; ++length)
+    hash = (hash ^ static_cast<unsigned char>(name[length])) * 16777619u;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    Entry& entry = slots_[at];
+    if (entry.length == 0) return add(entry, hash, name, length);
+    if (entry.hash == hash && entry.length == length &&
+        std::memcmp(texts_.data() + entry.text, name, length) == 0)
+      return entry;
+  }
 }
 
-bool NameSet::define_macro(Meaning& meaning, std::string_view text) {
+// The name's entry in the free slot where its search ended; the table has
+// room for it (see make_room).
+NameSet::Entry& NameSet::add(Entry& entry, std::uint32_t hash, const char* name,
+                             std::size_t length) {
+  // A name's place is kept in 32 bits; a set of more names than that holds
+  // is as full as one with no more storage.
+  if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - length) throw std::bad_alloc();
+  const auto text = static_cast<std::uint32_t>(texts_.size());
+  texts_.insert(texts_.end(), name, name + length);
+  entry.hash = hash;
+  entry.text = text;
+  entry.length = static_cast<std::uint8_t>(length);
+  ++taken_;
+  return entry;
+}
+
+// Room for this many new names: the table grows before an action holds
+// any entry, as growing moves them all.
+void NameSet::make_room(std::size_t names) {
+  while (2 * (taken_ + names) > slots_.size()) grow();
+}
+
+// Twice the slots, each name moved to its place among them.
+void NameSet::grow() {
+  std::vector<Entry> old(slots_.size() * 2);
+  old.swap(slots_);
+  for (const Entry& entry : old) {
+    if (entry.length != 0) free_slot(entry.hash) = entry;
+  }
+}
+
+// The first free slot from the hash's own on.
+NameSet::Entry& NameSet::free_slot(std::uint32_t hash) {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].length != 0) at = (at + 1) & mask;
+  return slots_[at];
+}
+
+bool NameSet::define_macro(Entry& meaning, Text text, int number) {
   if (meaning.role != Role::none) return false;
-  if (meaning.macro_text.data() != nullptr) return text == meaning.macro_text;
-  meaning.macro_text = keep(text);
+  if (meaning.macro != Text::none) return same_text(meaning, text, number);
+  meaning.macro = text;
+  meaning.macro_number = static_cast<std::int16_t>(number);
   return true;
+}
+
+// Two data file macros have one text when their file names are one, a
+// record without a data file having "" as its name.
+bool NameSet::same_text(const Entry& meaning, Text text, int number) const {
+  if (meaning.macro != text) return false;
+  if (text != Text::data_file) return meaning.macro_number == number;
+  return std::strcmp(data_file_name(meaning.macro_number), data_file_name(number)) == 0;
+}
+
+const char* NameSet::data_file_name(int number) const {
+  return number >= 0 ? data_files_.entries[number].file_name : "";
 }
 
 // A record's type or list: a name that means nothing yet.
-bool NameSet::define_global(Meaning& meaning, Role role) {
-  if (meaning.macro_text.data() != nullptr || meaning.role != Role::none) return false;
+bool NameSet::define_global(Entry& meaning, Role role) {
+  if (meaning.macro != Text::none || meaning.role != Role::none) return false;
   meaning.role = role;
   return true;
-}
-
-// A copy of the text, NUL-terminated, that lives as long as the set.
-std::string_view NameSet::keep(std::string_view text) {
-  if (blocks_.empty() || block_used_ + text.size() + 1 > kBlockSize) {
-    blocks_.push_back(std::make_unique<char[]>(kBlockSize));
-    block_used_ = 0;
-  }
-  char* copy = blocks_.back().get() + block_used_;
-  std::memcpy(copy, text.data(), text.size());
-  copy[text.size()] = '\0';
-  block_used_ += text.size() + 1;
-  return std::string_view(copy, text.size());
 }
 
 }  // namespace ddl

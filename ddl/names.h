@@ -5,10 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <memory>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "ddl/limits.h"
@@ -26,7 +22,7 @@ struct RecordNames {
   char count_macro[kPrefixSize + 4];  // CUFLDC
   char list[kPrefixSize + 4];         // cufldv
   char field_macros[kMaxFields][kMacroNameSize];  // each field name upper-cased
-  const char* data_file_name;  // the record's data file, nullptr when it has none
+  int data_file;  // the place of the record's data file in its table, -1 when it has none
 };
 
 // The upper-case field name.
@@ -53,8 +49,9 @@ class NameSet {
  public:
   // Holds the include guards guard_name_H and guard_name_I (guard_name in
   // upper case, as the driver makes it), and the names the outputs take
-  // from the standard and the library's headers.
-  explicit NameSet(const char* guard_name);
+  // from the standard and the library's headers. The data file macros'
+  // texts are the file names in `data_files`, which outlives the set.
+  NameSet(const char* guard_name, const DataFileTable& data_files);
 
   // The checks of field `index` of the record being parsed, whose earlier
   // fields stand before it in `fields` and whose field macro is `macro`. Its
@@ -66,48 +63,48 @@ class NameSet {
 
  private:
   enum class Role : unsigned char { none, type, list, ctype, type_name };
-  static constexpr int kNoRecord = -1;
-  // What a name means; a macro name's entry also tells what the names that
+  // What a macro's text is made of: "" for the guards, the library's own
+  // text, "(n)", or a data file name in quotes. With a number, the n of
+  // "(n)" or the place of the data file in its table (-1 for a record
+  // without one: ""), it tells the text.
+  enum class Text : unsigned char { none, empty, library, number, data_file };
+  // A slot of the table: a name, by its hash and its place in texts_, and
+  // what it means. A macro name's entry also tells what the names that
   // upper-case to it are: a keyword, a field of the record being parsed.
-  struct Meaning {
-    std::string_view keyword = {};  // the keyword that upper-cases to this name
-    Role role = Role::none;
-    int macro_of_record = kNoRecord;  // the last record with a field macro of this name
-    std::string_view macro_text = {};  // the macro's text; no data when it is no macro
-  };
-  // Names are short: a multiply and a rotation per eight bytes spread them
-  // well enough.
-  struct NameHash {
-    std::size_t operator()(std::string_view name) const {
-      std::uint64_t hash = name.size();
-      std::size_t at = 0;
-      for (; at + 8 <= name.size(); at += 8) hash = mix(hash, word(name.data() + at, 8));
-      if (at < name.size()) hash = mix(hash, word(name.data() + at, name.size() - at));
-      return std::size_t(hash ^ (hash >> 29));
-    }
-    static std::uint64_t word(const char* bytes, std::size_t count) {
-      std::uint64_t value = 0;
-      std::memcpy(&value, bytes, count);
-      return value;
-    }
-    static std::uint64_t mix(std::uint64_t hash, std::uint64_t value) {
-      hash = (hash ^ value) * 0x9E3779B97F4A7C15u;
-      return (hash << 31) | (hash >> 33);
-    }
+  // All zero, it is a free slot, and a new name's entry means nothing yet.
+  struct Entry {
+    std::uint32_t hash;
+    std::uint32_t text;
+    std::uint8_t length;  // 0 for a free slot: no name is empty
+    Text macro;           // none when the name is no macro
+    Role role;
+    // 1 + the place in the keyword table of the keyword that upper-cases to
+    // this name; 0 when none does.
+    unsigned char keyword;
+    std::int16_t macro_number;
+    int macro_of_record;  // the last record with a field macro of this name; 0 for none
   };
 
-  Meaning& meaning(std::string_view name);
+  Entry& meaning(const char* name);
+  Entry& add(Entry& entry, std::uint32_t hash, const char* name, std::size_t length);
+  Entry& free_slot(std::uint32_t hash);
+  void make_room(std::size_t names);
+  void grow();
   // The check that every macro gets: no member, no global name, and no other
   // text as a macro; on success the name is a macro with this text.
-  bool define_macro(Meaning& meaning, std::string_view text);
-  bool define_global(Meaning& meaning, Role role);
-  std::string_view keep(std::string_view text);
+  bool define_macro(Entry& meaning, Text text, int number = 0);
+  bool same_text(const Entry& meaning, Text text, int number) const;
+  const char* data_file_name(int number) const;
+  bool define_global(Entry& meaning, Role role);
 
-  std::unordered_map<std::string_view, Meaning, NameHash> names_;
-  int record_ = 0;  // the number of the record being parsed, from 0
-  // The texts of the names and of the macros, in blocks that never move.
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  std::size_t block_used_ = 0;
+  const DataFileTable& data_files_;
+  int record_ = 1;  // the number of the record being parsed, from 1
+  // The names, found by their hash from its slot on (open addressing): a
+  // power of two of slots, at most half of them taken, so that the search
+  // for a name soon meets it or a free slot.
+  std::vector<Entry> slots_;
+  std::size_t taken_ = 0;
+  std::vector<char> texts_;  // the names one after another, unterminated
 };
 
 }  // namespace ddl

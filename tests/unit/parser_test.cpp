@@ -66,7 +66,7 @@ class ParseRun {
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
-        names_("SCHEMA"),
+        names_("SCHEMA", tables_.data_files),
         generator_(tables_, h_.stream(), i_.stream(), reporter_),
         parser(lexer_, tables_, names_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
@@ -549,6 +549,72 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
 // Twenty thousand records on a thread whose stack holds only a few frames:
 // the statements are read in a loop, not one call deeper per statement. Each
 // record has a name and a prefix of its own: four letters that count.
+// Two records whose names upper-case alike share their data file macro; it
+// is one macro when both have one text: the same file name, or "" (no data
+// file, or a data file named "").
+TEST(ParserNames, ADataFileMacroAgainMustHaveItsText) {
+  struct Case {
+    const char* label;
+    std::string files;
+    int result;
+    std::string errors;
+  };
+  const std::string records = "record Cust { t_int a; };\nrecord cust { t_int b; };\n";
+  const Case cases[] = {
+      {"one file name",
+       "data file \"c.dat\" contains Cust;\ndata file \"c.dat\" contains cust;\n", 0, ""},
+      {"two file names",
+       "data file \"c.dat\" contains Cust;\ndata file \"d.dat\" contains cust;\n", -1,
+       "skemac: Name CUST already defined near line 4.\n"},
+      {"a file and none", "data file \"c.dat\" contains Cust;\n", -1,
+       "skemac: Name CUST already defined near line 3.\n"},
+      {"none and a file", "data file \"c.dat\" contains cust;\n", -1,
+       "Data file name for record Cust missing.\n"
+       "skemac: Name CUST already defined near line 3.\n"},
+      {"neither has one", "", 0,
+       "Data file name for record Cust missing.\nData file name for record cust missing.\n"},
+      {"an empty file name and none", "data file \"\" contains Cust;\n", 0,
+       "Data file name for record cust missing.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Outcome outcome = parse_text(c.files + records);
+    EXPECT_EQ(outcome.result, c.result);
+    EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
+// Fields of user types add three names each, so the set grows in the middle
+// of some field's checks, whichever name's lookup it comes at. Every field
+// macro keeps its number through that: a later record that uses the field
+// at another place is refused.
+TEST(ParserNames, EveryFieldMacroOutlivesTheGrowingOfTheSet) {
+  constexpr int kRecords = 5;
+  constexpr int kUserFields = kMaxFields - 2;
+  std::string records;
+  std::string missing;
+  for (int r = 0; r < kRecords; ++r) {
+    std::string name = std::string(1, 'r') + std::to_string(r);
+    records += "record " + name + " { t_int " + name + "a; t_int " + name + "b;";
+    for (int k = 0; k < kUserFields; ++k) {
+      std::string n = std::to_string(r * kUserFields + k);
+      records += " t" + n + " : c" + n + " f" + n + ";";
+    }
+    records += " };\n";
+    missing += "Data file name for record " + name + " missing.\n";
+  }
+  for (int n = 0; n < kRecords * kUserFields; ++n) {
+    SCOPED_TRACE(n);
+    std::string field = std::string(1, 'f') + std::to_string(n);
+    Outcome outcome = parse_text(records + "record z {\nt_int zz;\nt_int " + field + ";\n};\n");
+    EXPECT_EQ(outcome.result, -1);
+    std::string upper = field;
+    upper[0] = 'F';
+    EXPECT_EQ(outcome.errors, missing + "skemac: Name " + upper + " already defined near line " +
+                                  std::to_string(kRecords + 3) + ".\n");
+  }
+}
+
 TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   std::string text = "data file \"r.dat\" contains r0;\nindex file \"b.ndx\" contains b;\n";
   std::string missing;
