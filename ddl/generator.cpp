@@ -57,7 +57,7 @@ void Generator::write_closing_lines(const char* guard_name) {
 
 void Generator::write_record_header(const char* record_name, const RecordNames& names,
                                     std::int16_t field_count, const FieldEntry* fields) {
-  const char* file_name = or_empty(data_file_name(record_name));
+  const char* file_name = or_empty(data_file_name(record_name, names.data_file));
   section_.begin(h_stream_);
   section_.line("/* vorla name */\n");
   section_.line("#define ", names.data_file_macro, "\t\"", file_name, "\"\n\n");
@@ -90,11 +90,8 @@ void Generator::write_field_list(const char* record_name, const RecordNames& nam
   section_.end();
 }
 
-const char* Generator::data_file_name(const char* record_name) {
-  const DataFileTable& table = tables_.data_files;
-  if (const DataFileEntry* entry =
-          find_entry(table.entries, table.count, &DataFileEntry::record, record_name))
-    return entry->file_name;
+const char* Generator::data_file_name(const char* record_name, int data_file) {
+  if (data_file >= 0) return tables_.data_files.entries[data_file].file_name;
   report_missing_data_file(reporter_, record_name);
   return nullptr;
 }

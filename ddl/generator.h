@@ -85,10 +85,10 @@ class Generator {
   void write_field_list(const char* record_name, const RecordNames& names,
                         std::int16_t field_count, const FieldEntry* fields);
 
-  // The file name of the first data file statement for the record, or of the
-  // first index file statement for the key field; nullptr, after reporting
-  // it, when there is none.
-  const char* data_file_name(const char* record_name);
+  // The file name of the record's data file statement (the first for it, at
+  // `data_file` in its table), or of the first index file statement for the
+  // key field; nullptr, after reporting it, when there is none.
+  const char* data_file_name(const char* record_name, int data_file);
   const char* index_file_name(const char* field_name);
   void write_member(const FieldEntry& field);
   void write_field_number(const FieldEntry& field, const char* field_macro, int number);
