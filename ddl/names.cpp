@@ -5,7 +5,6 @@
 #include <iterator>
 #include <limits>
 #include <new>
-#include <string>
 #include <string_view>
 
 #include "ddl/convert.h"
@@ -31,7 +30,7 @@ constexpr std::size_t kNamesOfARecord = 4;
 constexpr std::size_t kFirstSlots = 256;
 
 // The keywords of C89 to C17: no field may be named so.
-constexpr std::string_view kKeywords[] = {
+constexpr const char* kKeywords[] = {
     "auto",     "break",    "case",     "char",          "const",        "continue",
     "default",  "do",       "double",   "else",          "enum",         "extern",
     "float",    "for",      "goto",     "if",            "inline",       "int",
@@ -97,7 +96,7 @@ NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
   }
   char upper[kMacroNameSize];
   for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
-    make_field_macro(upper, std::string(kKeywords[k]).c_str());
+    make_field_macro(upper, kKeywords[k]);
     meaning(upper).keyword = static_cast<unsigned char>(k + 1);
   }
   for (const char* macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
@@ -113,7 +112,7 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
   make_room(kNamesOfAField);
   const FieldEntry& field = fields[index];
   Entry& as_macro = meaning(macro);
-  if (as_macro.keyword != 0 && kKeywords[as_macro.keyword - 1] == field.name)
+  if (as_macro.keyword != 0 && std::strcmp(kKeywords[as_macro.keyword - 1], field.name) == 0)
     return {kKeyword, field.name};
   if (as_macro.macro_of_record == record_) {
     for (int k = 0; k < index; ++k) {
