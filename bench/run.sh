@@ -67,7 +67,7 @@ check_inputs() {
   local ddl lines expected
   for ddl in empty r100 r2000 r20000 w50x60; do
     "$skemac" $ddl.ddl 2>check.err || fail "skemac $ddl.ddl failed: $(head -3 check.err)"
-    grep -v '^Data file name for record [a-z]*[0-9]* missing\.$' check.err >check.other
+    grep -v '^Data file name for record [a-z]*[0-9]* missing\.$' check.err >check.other || true
     [ -s check.other ] && fail "skemac $ddl.ddl reported: $(head -3 check.other)"
   done
   rm -f check.other
