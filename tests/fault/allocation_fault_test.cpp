@@ -166,7 +166,7 @@ TEST(AllocationFailure, LateErrorEachStepFailsOrTheRunIsUnchanged) {
   for (bool and_after : {false, true}) sweep("late_error.ddl", and_after);
 }
 
-// The storage of a line longer than the first line buffer is failed too.
+// A line of over a thousand characters: every allocation of its run is failed in turn too.
 TEST(AllocationFailure, LongLineEachStepFailsOrTheRunIsUnchanged) {
   for (bool and_after : {false, true}) sweep("long_line.ddl", and_after);
 }
