@@ -43,7 +43,7 @@ void Generator::write_opening_lines(const char* guard_name, const char* h_includ
 void Generator::write_record(const char* record_name, const RecordNames& names,
                              std::int16_t field_count, const FieldEntry* fields) {
   write_record_header(record_name, names, field_count, fields);
-  write_field_list(record_name, names, field_count, fields);
+  write_field_list(names, field_count, fields);
 }
 
 void Generator::write_closing_lines(const char* guard_name) {
@@ -73,18 +73,18 @@ void Generator::write_record_header(const char* record_name, const RecordNames& 
   section_.end();
 }
 
-void Generator::write_field_list(const char* record_name, const RecordNames& names,
-                                 std::int16_t field_count, const FieldEntry* fields) {
+void Generator::write_field_list(const RecordNames& names, std::int16_t field_count,
+                                 const FieldEntry* fields) {
   section_.begin(i_stream_);
   section_.line("/* field definition list */\n");
   section_.line("const vlfield_t ", names.list, "[] = {\n");
   // "REC_t, " stands in two lines of every field: built once for the record.
-  constexpr std::string_view kTypeSuffix = "_t, ";
-  char record_type[kNameSize + kTypeSuffix.size()];
-  std::size_t name_length = strnlen(record_name, kNameSize - 1);
-  std::memcpy(record_type, record_name, name_length);
-  std::memcpy(record_type + name_length, kTypeSuffix.data(), kTypeSuffix.size());
-  std::string_view type(record_type, name_length + kTypeSuffix.size());
+  constexpr std::string_view kSeparator = ", ";
+  char record_type[sizeof names.type + kSeparator.size()];
+  std::size_t type_length = std::strlen(names.type);
+  std::memcpy(record_type, names.type, type_length);
+  std::memcpy(record_type + type_length, kSeparator.data(), kSeparator.size());
+  std::string_view type(record_type, type_length + kSeparator.size());
   for (int i = 0; i < field_count; ++i) write_field_definition(type, fields[i]);
   section_.line("};\n\n");
   section_.end();

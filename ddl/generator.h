@@ -82,8 +82,8 @@ class Generator {
  private:
   void write_record_header(const char* record_name, const RecordNames& names,
                            std::int16_t field_count, const FieldEntry* fields);
-  void write_field_list(const char* record_name, const RecordNames& names,
-                        std::int16_t field_count, const FieldEntry* fields);
+  void write_field_list(const RecordNames& names, std::int16_t field_count,
+                        const FieldEntry* fields);
 
   // The file name of the record's data file statement (the first for it, at
   // `data_file` in its table), or of the first index file statement for the

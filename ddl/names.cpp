@@ -105,8 +105,8 @@ NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
 
 // Every macro is an upper-cased name (the guards, the library's macros and
 // the outputs' own), so a name with a lower-case letter is no macro; and a
-// field name without one is its own field macro, which step 5 refuses, so
-// no accepted field is named like a macro. All the checks of the field name
+// field name without one is its own field macro, which the last check refuses,
+// so no accepted field is named like a macro. All the checks of the field name
 // are therefore made on the entry of its field macro, in one lookup.
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
   make_room(kNamesOfAField);
