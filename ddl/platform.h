@@ -17,6 +17,10 @@ bool same_file(const char* name, std::FILE* stream);
 // POSIX systems report it.
 std::FILE* open_file(const char* path, const char* mode, int& error);
 
+// A write beyond the file-size limit then fails as a full disk does, rather
+// than ending the program (where the system has such a limit).
+void ignore_file_size_limit_signal();
+
 // Gives each standard stream that the program finds closed a stream that
 // reads nothing or discards what it is given, so that no file the program
 // opens takes its place and receives its messages. False when that cannot

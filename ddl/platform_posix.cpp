@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "ddl/platform.h"
 
@@ -21,6 +22,8 @@ std::FILE* open_file(const char* path, const char* mode, int& error) {
   if (stream == nullptr) error = errno;
   return stream;
 }
+
+void ignore_file_size_limit_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool open_closed_standard_streams() {
   for (int fd = 0; fd <= 2; ++fd) {

@@ -48,6 +48,9 @@ std::FILE* open_file(const char* path, const char* mode, int& error) {
   return nullptr;
 }
 
+// Windows has no file-size limit signal.
+void ignore_file_size_limit_signal() {}
+
 // The standard streams are left as the C runtime sets them up.
 bool open_closed_standard_streams() { return true; }
 
