@@ -14,15 +14,15 @@ require_tool ninja cc
 
 cmake=$1 build_tree=$2 standin=$3 work=$4
 rm -rf "$work"
+mkdir -p "$work"
 prefix="$work/installed prefix"
 source="$work/rules source"
 build="$work/rules build"
 tool="$work/tool dir/logging skemac"
 tool_log="$work/tool.log"
 
-"$cmake" --install "$build_tree" --prefix "$prefix" >"$work.install.log" 2>&1 ||
-  fail_with_log "$work.install.log" "cmake --install failed"
-mv "$work.install.log" "$work/install.log"
+"$cmake" --install "$build_tree" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  fail_with_log "$work/install.log" "cmake --install failed"
 
 mkdir -p "$source/sub" "$(dirname "$tool")"
 cat >"$source/CMakeLists.txt" <<'CMAKE'
