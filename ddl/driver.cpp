@@ -122,11 +122,12 @@ void use_buffer(std::FILE* stream, char*& buffer) {
 }
 
 // Closes *stream; on failure reports `what` and returns false.
-bool close_checked(std::FILE*& stream, const Reporter& reporter, const char* what) {
+bool close_checked(std::FILE*& stream, const Reporter& reporter, SystemStep step,
+                   const char* extension = nullptr) {
   int result = std::fclose(stream);
   stream = nullptr;
   if (result == 0) return true;
-  report_system_error(reporter, what, errno);
+  report_system_error(reporter, step, errno, extension);
   return false;
 }
 
@@ -151,7 +152,7 @@ int report_failed_parse(const Lexer& lexer, const Reporter& reporter) {
   if (system_error == 0)
     report_fatal_syntax_error(reporter);
   else if (system_error != ENOMEM)
-    report_system_error(reporter, "fatal syntax error", system_error);
+    report_system_error(reporter, SystemStep::parsing, system_error);
   return kFailure;
 }
 
@@ -169,7 +170,7 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
     if (parser.parse_ddl() != 0) return report_failed_parse(lexer, reporter);
   } catch (const std::bad_alloc&) {
     // No storage for the names: reported as every allocation failure is.
-    report_system_error(reporter, "insufficient memory", ENOMEM);
+    report_system_error(reporter, SystemStep::allocating, ENOMEM);
     return kFailure;
   }
   if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
@@ -194,18 +195,18 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
     error = EISDIR;
   }
   if (files.ddl == nullptr) {
-    report_system_error(reporter, "opening ddl file", error);
+    report_system_error(reporter, SystemStep::opening_ddl, error);
     return false;
   }
   for (const char* output : {names.h_name(), names.i_name()}) {
     if (would_overwrite(output, ddl_path, files.ddl)) {
-      report_overwrite(reporter, output, "the ddl file");
+      report_overwrite(reporter, output, nullptr);
       return false;
     }
   }
   files.h = open_file(names.h_name(), "w", error);
   if (files.h == nullptr) {
-    report_system_error(reporter, "opening .h file", error);
+    report_system_error(reporter, SystemStep::opening_output, error, ".h");
     return false;
   }
   use_buffer(files.h, files.buffers[0]);
@@ -215,7 +216,7 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
   }
   files.i = open_file(names.i_name(), "w", error);
   if (files.i == nullptr) {
-    report_system_error(reporter, "opening .i file", error);
+    report_system_error(reporter, SystemStep::opening_output, error, ".i");
     return false;
   }
   use_buffer(files.i, files.buffers[1]);
@@ -223,9 +224,9 @@ bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
 }
 
 bool close_files(Files& files, const Reporter& reporter) {
-  return close_checked(files.ddl, reporter, "closing ddl file") &&
-         close_checked(files.h, reporter, "closing .h file") &&
-         close_checked(files.i, reporter, "closing .i file");
+  return close_checked(files.ddl, reporter, SystemStep::closing_ddl) &&
+         close_checked(files.h, reporter, SystemStep::closing_output, ".h") &&
+         close_checked(files.i, reporter, SystemStep::closing_output, ".i");
 }
 
 // Releases the tables whichever way the run ends.
@@ -250,7 +251,7 @@ int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
   OutputNames names;
   TablesHolder holder;
   if (!names.derive(ddl_path) || allocate_tables(holder.tables) != 0) {
-    report_system_error(reporter, "insufficient memory", ENOMEM);
+    report_system_error(reporter, SystemStep::allocating, ENOMEM);
     return kFailure;
   }
   Files files;

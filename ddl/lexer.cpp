@@ -77,12 +77,12 @@ Lexer::Read Lexer::read_line() {
     case LineReader::Result::kEndOfFile:
       return Read::kEndOfFile;
     case LineReader::Result::kTooLong:
-      lexical_error("Line too long");
+      lexical_error(DdlError::line_too_long);
       return stop();
     case LineReader::Result::kReadFailed:
-      return system_failure(reader_.error(), "reading ddl file");
+      return system_failure(reader_.error(), SystemStep::reading_ddl);
     case LineReader::Result::kNoStorage:
-      return system_failure(ENOMEM, "insufficient memory");
+      return system_failure(ENOMEM, SystemStep::allocating);
   }
   char* line = reader_.line();
   char* end = line + reader_.length();
@@ -95,9 +95,9 @@ Lexer::Read Lexer::read_line() {
 }
 
 // Reports a failure of the system in perror form; it ends the analysis.
-Lexer::Read Lexer::system_failure(int error, const char* what) {
+Lexer::Read Lexer::system_failure(int error, SystemStep step) {
   system_error_ = error;
-  report_system_error(reporter_, what, error);
+  report_system_error(reporter_, step, error);
   return stop();
 }
 
@@ -115,7 +115,7 @@ int Lexer::skip_comment() {
   const char* end;
   while ((end = std::strstr(cursor_, "*/")) == nullptr) {
     Read read = read_line();
-    if (read == Read::kEndOfFile) return lexical_error("Unexpected eof in comment");
+    if (read == Read::kEndOfFile) return lexical_error(DdlError::unexpected_eof_in_comment);
     if (read == Read::kFailed) return -1;
   }
   pass_over(std::size_t(end - cursor_) + 2);
@@ -125,7 +125,7 @@ int Lexer::skip_comment() {
 // The body of a quoted string: the rest of the line up to its next '"'.
 int Lexer::take_string_body() {
   std::size_t length = std::strcspn(cursor_, "\"");
-  if (length > std::size_t(kMaxStringLength)) return lexical_error("String too long");
+  if (length > std::size_t(kMaxStringLength)) return lexical_error(DdlError::string_too_long);
   std::memcpy(token_value.text, cursor_, length);
   token_value.text[length] = '\0';
   pass_over(length);
@@ -136,7 +136,7 @@ int Lexer::take_string_body() {
 // A keyword or an identifier: letters, digits and underscores behind a letter.
 int Lexer::take_word() {
   std::size_t length = run_length(cursor_, is_word_character);
-  if (length > std::size_t(kMaxWordLength)) return lexical_error("Identifier too long");
+  if (length > std::size_t(kMaxWordLength)) return lexical_error(DdlError::identifier_too_long);
   std::string_view word(cursor_, length);
   for (const Keyword& keyword : kKeywords) {
     if (keyword.text == word) {
@@ -153,11 +153,11 @@ int Lexer::take_word() {
 // A decimal number from 0 to 32767.
 int Lexer::take_number() {
   std::size_t length = run_length(cursor_, is_digit);
-  if (length > std::size_t(kMaxWordLength)) return lexical_error("Number too large");
+  if (length > std::size_t(kMaxWordLength)) return lexical_error(DdlError::number_too_large);
   long value = 0;
   for (std::size_t i = 0; i < length; ++i) {
     value = value * 10 + (cursor_[i] - '0');
-    if (value > kMaxNumber) return lexical_error("Number too large");
+    if (value > kMaxNumber) return lexical_error(DdlError::number_too_large);
   }
   pass_over(length);
   token_value.number = static_cast<std::int16_t>(value);
@@ -185,8 +185,8 @@ void Lexer::pass_over(std::size_t length) {
   if (*cursor_ == ' ') ++cursor_;
 }
 
-int Lexer::lexical_error(const char* message) {
-  ddl_error(reporter_, line_number, message);
+int Lexer::lexical_error(DdlError error) {
+  ddl_error(reporter_, line_number, error);
   return -1;
 }
 

@@ -48,7 +48,7 @@ class Lexer {
   enum class Read { kLine, kEndOfFile, kFailed };
 
   Read read_line();
-  Read system_failure(int error, const char* what);
+  Read system_failure(int error, SystemStep step);
   Read stop();
   int skip_comment();
   int take_string_body();
@@ -56,7 +56,7 @@ class Lexer {
   int take_number();
   int take_character();
   void pass_over(std::size_t length);
-  int lexical_error(const char* message);
+  int lexical_error(DdlError error);
 
   LineReader reader_;
   const Reporter& reporter_;

@@ -22,8 +22,6 @@ inline constexpr int kMaxStringLength = kNameSize - 1;
 inline constexpr int kPrefixSize = 5;
 // Upper-case field macro name.
 inline constexpr int kMacroNameSize = 81;
-// A message about a name, the name included.
-inline constexpr int kMessageSize = 160;
 
 // One section of generated text is collected in this many bytes before it
 // goes to its stream; a longer section goes in several writes.

@@ -60,9 +60,7 @@ void join(char (&dst)[N], std::string_view first, std::string_view second) {
   dst[length + rest] = '\0';
 }
 
-constexpr const char* kKeyword = "Field name %s is a C keyword";
-constexpr const char* kTwice = "Field name %s used twice in record";
-constexpr const char* kDefined = "Name %s already defined";
+NameClash refuse(DdlError error, const char* name) { return {true, error, name}; }
 
 }  // namespace
 
@@ -113,31 +111,34 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
   const FieldEntry& field = fields[index];
   Entry& as_macro = meaning(macro);
   if (as_macro.keyword != 0 && std::strcmp(kKeywords[as_macro.keyword - 1], field.name) == 0)
-    return {kKeyword, field.name};
+    return refuse(DdlError::field_name_is_keyword, field.name);
   if (as_macro.macro_of_record == record_) {
     for (int k = 0; k < index; ++k) {
-      if (std::strcmp(fields[k].name, field.name) == 0) return {kTwice, field.name};
+      if (std::strcmp(fields[k].name, field.name) == 0)
+        return refuse(DdlError::field_name_used_twice, field.name);
     }
   }
   // Most field names begin with a lower-case letter, where they already
   // differ from their macro.
   const bool own_macro = field.name[0] == macro[0] && std::strcmp(field.name, macro) == 0;
-  if (own_macro && as_macro.macro != Text::none) return {kDefined, field.name};
+  if (own_macro && as_macro.macro != Text::none)
+    return refuse(DdlError::name_already_defined, field.name);
 
   if (field.c_type[0] != '\0') {
     Entry& as_c_type = meaning(field.c_type);
     if (as_c_type.macro != Text::none || as_c_type.role == Role::list ||
         as_c_type.role == Role::type_name)
-      return {kDefined, field.c_type};
+      return refuse(DdlError::name_already_defined, field.c_type);
     if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
     Entry& as_type_name = meaning(field.type_name);
     if (as_type_name.macro != Text::none ||
         (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
-      return {kDefined, field.type_name};
+      return refuse(DdlError::name_already_defined, field.type_name);
     as_type_name.role = Role::type_name;
   }
 
-  if (own_macro || !define_macro(as_macro, Text::number, index)) return {kDefined, macro};
+  if (own_macro || !define_macro(as_macro, Text::number, index))
+    return refuse(DdlError::name_already_defined, macro);
   as_macro.macro_of_record = record_;
   return {};
 }
@@ -145,11 +146,13 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
   make_room(kNamesOfARecord);
   if (!define_macro(meaning(names.data_file_macro), Text::data_file, names.data_file))
-    return {kDefined, names.data_file_macro};
-  if (!define_global(meaning(names.type), Role::type)) return {kDefined, names.type};
+    return refuse(DdlError::name_already_defined, names.data_file_macro);
+  if (!define_global(meaning(names.type), Role::type))
+    return refuse(DdlError::name_already_defined, names.type);
   if (!define_macro(meaning(names.count_macro), Text::number, field_count))
-    return {kDefined, names.count_macro};
-  if (!define_global(meaning(names.list), Role::list)) return {kDefined, names.list};
+    return refuse(DdlError::name_already_defined, names.count_macro);
+  if (!define_global(meaning(names.list), Role::list))
+    return refuse(DdlError::name_already_defined, names.list);
   ++record_;
   return {};
 }

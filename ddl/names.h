@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ddl/limits.h"
+#include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
@@ -37,9 +38,10 @@ void make_record_names(RecordNames& names, const char* record_name, const char* 
 
 // A name that a check refused, and the message that says why.
 struct NameClash {
-  const char* message = nullptr;  // a format with one %s, nullptr when there is no clash
+  bool clashes = false;
+  DdlError error = DdlError::name_already_defined;
   const char* name = nullptr;
-  explicit operator bool() const { return message != nullptr; }
+  explicit operator bool() const { return clashes; }
 };
 
 // What the outputs' names mean so far: a name may be a macro (with its

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <cstring>
 
 namespace ddl {
@@ -73,7 +72,7 @@ void Parser::data_file_statement() {
   char record[kNameSize];
   file_statement(TOK_DATA, file_name, record);
   add_file_entry(tables_.data_files, kMaxDataFiles, &DataFileEntry::record, file_name, record,
-                 "Too many data files");
+                 DdlError::too_many_data_files);
 }
 
 void Parser::index_file_statement() {
@@ -81,7 +80,7 @@ void Parser::index_file_statement() {
   char key_field[kNameSize];
   file_statement(TOK_INDEX, file_name, key_field);
   add_file_entry(tables_.index_files, kMaxIndexFiles, &IndexFileEntry::key_field, file_name,
-                 key_field, "Too many index files");
+                 key_field, DdlError::too_many_index_files);
 }
 
 // record_statement : TOK_RECORD TOK_IDENT '{' field_list '}' ';'
@@ -165,10 +164,9 @@ void Parser::dimension(FieldEntry& entry) {
 // A file statement's action at its ";": its names enter its table.
 template <typename Table, typename Entry>
 void Parser::add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
-                            const char* file_name, const char* owner,
-                            const char* message_when_full) {
+                            const char* file_name, const char* owner, DdlError error_when_full) {
   if (failed()) return;
-  if (table.count >= capacity) return fail_action(message_when_full);
+  if (table.count >= capacity) return fail_action(error_when_full);
   Entry& entry = table.entries[table.count];
   copy_text(entry.file_name, file_name);
   copy_text(entry.*owner_member, owner);
@@ -196,16 +194,16 @@ void Parser::store_dimension(FieldEntry& entry, int token) {
 void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
   if (failed()) return;
   FieldTable& fields = tables_.fields;
-  if (fields.count >= kMaxFields) return fail_action("Too many fields in record");
+  if (fields.count >= kMaxFields) return fail_action(DdlError::too_many_fields);
   const PredefinedType* predefined = find_predefined_type(entry.type_name);
-  if (!user_type && predefined == nullptr) return fail_action("Undefined data type");
-  if (user_type && predefined != nullptr) return fail_action("Predefined data type");
+  if (!user_type && predefined == nullptr) return fail_action(DdlError::undefined_data_type);
+  if (user_type && predefined != nullptr) return fail_action(DdlError::predefined_data_type);
   entry.predefined = predefined;
   if (!is_array) entry.dimension[0] = '\0';
   char (&macro)[kMacroNameSize] = record_names_.field_macros[fields.count];
   make_field_macro(macro, entry.name);
   if (NameClash clash = names_.add_field(fields.entries, fields.count, macro))
-    return fail_names(clash);
+    return fail_action(clash.error, clash.name);
   ++fields.count;
 }
 
@@ -216,7 +214,8 @@ void Parser::write_record(const char* name) {
   if (failed()) return;
   FieldTable& fields = tables_.fields;
   make_record_names(record_names_, name, fields.entries[0].name, tables_.data_files);
-  if (NameClash clash = names_.add_record(record_names_, fields.count)) return fail_names(clash);
+  if (NameClash clash = names_.add_record(record_names_, fields.count))
+    return fail_action(clash.error, clash.name);
   generator_.write_record(name, record_names_, fields.count, fields.entries);
   fields.count = 0;
 }
@@ -259,19 +258,13 @@ void Parser::expect_ident(char (&text)[kNameSize]) {
 // analyser has already reported.
 void Parser::reject(int token) {
   if (failed()) return;
-  if (token >= 0) ddl_error(reporter_, lexer_.line_number, "syntax error");
+  if (token >= 0) ddl_error(reporter_, lexer_.line_number, DdlError::syntax_error);
   status_ = kSyntaxError;
 }
 
-void Parser::fail_action(const char* message) {
-  ddl_error(reporter_, lexer_.line_number, message);
+void Parser::fail_action(DdlError error, const char* name) {
+  ddl_error(reporter_, lexer_.line_number, error, name);
   status_ = kActionFailed;
-}
-
-void Parser::fail_names(const NameClash& clash) {
-  char message[kMessageSize];
-  std::snprintf(message, sizeof message, clash.message, clash.name);
-  fail_action(message);
 }
 
 }  // namespace ddl

@@ -39,7 +39,7 @@ class Parser {
   // The actions; each does nothing once the parse has failed.
   template <typename Table, typename Entry>
   void add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
-                      const char* file_name, const char* owner, const char* message_when_full);
+                      const char* file_name, const char* owner, DdlError error_when_full);
   void store_key_flags(FieldEntry& entry, std::int16_t flags);
   void store_dimension(FieldEntry& entry, int token);
   void add_field(FieldEntry& entry, bool user_type, bool is_array);
@@ -52,8 +52,7 @@ class Parser {
   void expect(int token);
   void expect_ident(char (&text)[kNameSize]);
   void reject(int token);
-  void fail_action(const char* message);
-  void fail_names(const NameClash& clash);
+  void fail_action(DdlError error, const char* name = nullptr);
 
   int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;

@@ -1,5 +1,5 @@
 // Where and under which name the DDL processor reports: the one place that
-// formats its messages.
+// holds and formats its messages.
 #pragma once
 
 #include <cstdio>
@@ -10,35 +10,67 @@ namespace ddl {
 
 struct Reporter {
   char program_name[kFileNameSize];
-  std::FILE* err;  // every message but the usage line
-  std::FILE* out;  // the usage line
+  std::FILE *err;  // every message but the usage line
+  std::FILE *out;  // the usage line
+};
+
+// The errors in a ddl file. Those that name what they refuse say so.
+enum class DdlError {
+  syntax_error,
+  unexpected_eof_in_comment,
+  line_too_long,
+  string_too_long,
+  identifier_too_long,
+  number_too_large,
+  too_many_data_files,
+  too_many_index_files,
+  too_many_fields,
+  undefined_data_type,
+  predefined_data_type,
+  field_name_is_keyword,  // the field name
+  field_name_used_twice,  // the field name
+  name_already_defined,   // the name
+};
+
+// The system operations whose failure is reported with the system's reason.
+enum class SystemStep {
+  allocating,  // "insufficient memory"
+  opening_ddl,
+  reading_ddl,
+  closing_ddl,
+  opening_output,  // an output, named by its extension
+  closing_output,  // an output, named by its extension
+  parsing,         // a parse that a failed read ended
 };
 
 // "<program>: <message> near line <n>." on the error stream: an error in the
-// ddl file.
-void ddl_error(const Reporter& reporter, long line_number, const char* message);
+// ddl file; `name` is what the message names, where it names something.
+void ddl_error(const Reporter &reporter, long line_number, DdlError error,
+               const char *name = nullptr);
 
-// "<what>: <description of error>" on the error stream: a failed system
-// operation, error its errno value.
-void report_system_error(const Reporter& reporter, const char* what, int error);
+// "<step>: <description of error>" on the error stream: a failed system
+// operation, error its errno value; `extension` (".h", ".i") names the
+// output of the output steps.
+void report_system_error(const Reporter &reporter, SystemStep step, int error,
+                         const char *extension = nullptr);
 
 // "Usage: skemac ddlfile" on the output stream.
-void report_usage(const Reporter& reporter);
+void report_usage(const Reporter &reporter);
 
 // "fatal syntax error" alone: a parse that stopped on an error in the ddl file.
-void report_fatal_syntax_error(const Reporter& reporter);
+void report_fatal_syntax_error(const Reporter &reporter);
 
 // "Error writing <extension> file.": a write to the output of that extension
 // (".h" or ".i") failed.
-void report_write_error(const Reporter& reporter, const char* extension);
+void report_write_error(const Reporter &reporter, const char *extension);
 
 // "<program>: <output> would overwrite <file>": an output name that names the
-// ddl file or the other output; file is "the ddl file" or that output's name.
-void report_overwrite(const Reporter& reporter, const char* output, const char* file);
+// ddl file or another output; `file` is null for the ddl file.
+void report_overwrite(const Reporter &reporter, const char *output, const char *file);
 
 // A record with no data file statement before it, a key field with no index
 // file statement; generation goes on.
-void report_missing_data_file(const Reporter& reporter, const char* record_name);
-void report_missing_index_file(const Reporter& reporter, const char* key_field);
+void report_missing_data_file(const Reporter &reporter, const char *record_name);
+void report_missing_index_file(const Reporter &reporter, const char *key_field);
 
 }  // namespace ddl
