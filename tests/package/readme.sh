@@ -4,6 +4,8 @@
 # must build and run skemac without the test framework, so the build it makes
 # names no GTest in its cache. The second command's first step, with
 # GoogleTest hidden from CMake, must stop with the message that names it.
+# The install recipe, with a prefix below WORK_DIR, must install from the
+# programs' build alone, without configuring the test suite's.
 #   readme.sh SOURCE_DIR CMAKE WORK_DIR
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -26,6 +28,12 @@ readme_command() {
   awk -v n="$1" '/^```/ { if (inside) exit; if ($0 == "```sh" && ++count == n) inside = 1; next }
                  inside' "$copy/README.md"
 }
+# The text of the first fenced sh block after the heading that starts with $1.
+readme_command_after() {
+  awk -v heading="$1" 'index($0, heading) == 1 { found = 1; next }
+                       found && /^```/ { if (inside) exit; if ($0 == "```sh") inside = 1; next }
+                       inside' "$copy/README.md"
+}
 first=$(readme_command 1)
 second=$(readme_command 2)
 [ -n "$first" ] && [ -n "$second" ] || fail "the README holds no two sh blocks"
@@ -40,6 +48,17 @@ done
 cache=$copy/build/programs/CMakeCache.txt
 [ -f "$cache" ] || fail "the first command made no $cache"
 if grep -i gtest "$cache" >&2; then fail "the first command's build looked for GoogleTest"; fi
+
+install=$(readme_command_after "## Installing")
+[[ $install == *" --prefix /opt/skemac"* ]] || fail "the install recipe names no prefix /opt/skemac: $install"
+prefix=$work/prefix
+(cd "$copy" && bash -c "${install// \/opt\/skemac/ \"\$1\"}" _ "$prefix") >"$work/install.log" 2>&1 ||
+  fail_with_log "$work/install.log" "the install recipe failed: $install"
+for file in bin/skemac bin/margo share/man/man1/skemac.1.gz share/man/man1/margo.1.gz; do
+  [ -f "$prefix/$file" ] || fail_with_log "$work/install.log" "the install recipe installed no $file"
+done
+[ -n "$(find "$prefix" -name skemacConfig.cmake)" ] || fail "the install recipe installed no CMake package"
+[ ! -e "$copy/build/CMakeCache.txt" ] || fail "the install recipe configured the test suite's build"
 
 configure=${second%% && *}
 [ "$configure" = "cmake --preset default" ] || fail "the second command starts with \"$configure\""
