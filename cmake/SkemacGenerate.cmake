@@ -105,13 +105,15 @@ function(skemac_generate)
       # the outputs; each output's own rule does nothing and runs only when
       # the output is missing, which makes the stamp out of date.
       add_custom_command(OUTPUT "${stamp}" ${step}
-                         DEPENDS "${schema}" ${tool_dependency} "${runner}" "${header}" "${include_file}")
+                         DEPENDS "${schema}" ${tool_dependency} "${runner}"
+                                 "${header}" "${include_file}")
       foreach(output "${header}" "${include_file}")
         add_custom_command(OUTPUT "${output}" COMMAND "${CMAKE_COMMAND}" -E true COMMENT "" VERBATIM)
       endforeach()
     else()
-      # Ninja reads the outputs' time stamps again after the step: what
-      # depends on an output left as it was stays up to date.
+      # Elsewhere the outputs are the step's own. Ninja reads their time
+      # stamps again after the step: what depends on an output left as it
+      # was stays up to date.
       add_custom_command(OUTPUT "${header}" "${include_file}" "${stamp}" ${step}
                          DEPENDS "${schema}" ${tool_dependency} "${runner}")
     endif()
