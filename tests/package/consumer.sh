@@ -91,6 +91,8 @@ expect_kept() {
 
 build_consumer || fail_with_log "$work/build.log" "the first build failed"
 expect_runs "first build" customer.ddl orders.ddl
+[ "$(ls -A "$gen")" = "$(printf '%s\n' customer.h customer.i orders.h orders.i)" ] ||
+  fail "skemac_gen holds $(ls -A "$gen")"
 expect_program_output "first build"
 for file in "${outputs[@]}"; do
   cp "$file" "$work/$(basename "$file").first"
