@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The README's Make recipe, run by GNU Make on a small program:
 #   plain_make.sh README SKEMAC STANDIN_INCLUDE_DIR WORK_DIR
-# A schema with an error fails every make, each running skemac again and
-# showing its message, and leaves no output behind; once it is mended, one
-# make (parallel) runs skemac once and builds the program, and the next one
-# runs nothing. skemac is found on PATH, as the recipe expects, through a
+# A schema with an error fails every make (parallel, as a half-deleted group
+# shows there), each running skemac again and showing its message, and
+# leaves no output behind; once it is mended, one make runs skemac once and
+# builds the program, and the next one runs nothing. skemac is found on PATH, as the recipe expects, through a
 # script that logs each run.
 set -u
 . "$(dirname "$0")/lib.sh"
@@ -53,7 +53,7 @@ for attempt in first second; do
     fail_with_log "$work/make.log" "the $attempt make compiled a broken output"
   fi
   for output in shop.h shop.i; do
-    [ ! -e "$shop/$output" ] || fail "$output was left after skemac failed ($attempt make)"
+    [ ! -e "$shop/$output" ] || fail_with_log "$work/make.log" "$output was left after skemac failed ($attempt make)"
   done
 done
 
