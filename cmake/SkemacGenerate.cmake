@@ -4,8 +4,9 @@
 # ${CMAKE_CURRENT_BINARY_DIR}/skemac_gen; a relative OUTPUT_DIR is taken in the
 # current binary directory), adds them to <target> and OUTPUT_DIR to its
 # include path, and sets <var>, when given, to the list of generated files.
-# skemac runs again when the schema or skemac changes; an output whose
-# bytes stay the same is left as it was, so its dependents stay up to date.
+# skemac runs again, once per build, when the schema or skemac changes or an
+# output is missing; an output whose bytes stay the same is left as it was,
+# so its dependents stay up to date.
 #
 # skemac writes its outputs beside its input and names them after the input's
 # own name up to its first ".", so the build step copies the schema into a
@@ -72,7 +73,11 @@ function(skemac_generate)
   endif()
   set(runner "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/SkemacRun.cmake")
 
+  set(stamp_dir "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/skemac_generate")
+  file(MAKE_DIRECTORY "${stamp_dir}")
+
   set(generated)
+  set(stamps)
   foreach(schema IN LISTS arg_SCHEMAS)
     cmake_path(ABSOLUTE_PATH schema BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE)
     cmake_path(GET schema FILENAME schema_name)
@@ -84,18 +89,40 @@ function(skemac_generate)
     endif()
     _skemac_claim_output("${header}" "${schema}")
 
-    add_custom_command(
-      OUTPUT "${header}" "${include_file}"
+    # The stamp that the step touches after each run; named after the header,
+    # which no other schema writes.
+    string(SHA1 header_id "${header}")
+    set(stamp "${stamp_dir}/${base}.${header_id}.stamp")
+    set(step
       COMMAND "${CMAKE_COMMAND}" "-DSKEMAC=${tool}" "-DSCHEMA=${schema}"
-              "-DOUTPUT_DIR=${output_dir}" "-DBASE=${base}" -P "${runner}"
-      DEPENDS "${schema}" ${tool_dependency} "${runner}"
+              "-DOUTPUT_DIR=${output_dir}" "-DBASE=${base}" "-DSTAMP=${stamp}" -P "${runner}"
       COMMENT "Generating ${base}.h and ${base}.i from ${schema_name} with skemac"
       VERBATIM)
+    if(CMAKE_GENERATOR MATCHES "Makefiles")
+      # Make compares time stamps alone: an output that the step leaves as it
+      # was stays older than the schema, so a rule that made it would run at
+      # every build. The step makes the stamp instead, from the schema and
+      # the outputs; each output's own rule does nothing and runs only when
+      # the output is missing, which makes the stamp out of date.
+      add_custom_command(OUTPUT "${stamp}" ${step}
+                         DEPENDS "${schema}" ${tool_dependency} "${runner}"
+                                 "${header}" "${include_file}")
+      foreach(output "${header}" "${include_file}")
+        add_custom_command(OUTPUT "${output}" COMMAND "${CMAKE_COMMAND}" -E true COMMENT "" VERBATIM)
+      endforeach()
+    else()
+      # Elsewhere the outputs are the step's own. Ninja reads their time
+      # stamps again after the step: what depends on an output left as it
+      # was stays up to date.
+      add_custom_command(OUTPUT "${header}" "${include_file}" "${stamp}" ${step}
+                         DEPENDS "${schema}" ${tool_dependency} "${runner}")
+    endif()
     list(APPEND generated "${header}" "${include_file}")
+    list(APPEND stamps "${stamp}")
   endforeach()
 
-  set_source_files_properties(${generated} PROPERTIES HEADER_FILE_ONLY ON)
-  target_sources(${arg_TARGET} PRIVATE ${generated})
+  set_source_files_properties(${generated} ${stamps} PROPERTIES HEADER_FILE_ONLY ON)
+  target_sources(${arg_TARGET} PRIVATE ${stamps} ${generated})
   target_include_directories(${arg_TARGET} PUBLIC "$<BUILD_INTERFACE:${output_dir}>")
   if(arg_OUT_VAR)
     set(${arg_OUT_VAR} ${generated} PARENT_SCOPE)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the .zip package of a Windows build tree with cpack, checks its file
-# list and runs the unpacked skemac.exe under Wine:
+# list and the line ends of its text files, and runs the unpacked skemac.exe
+# under Wine:
 #   zip.sh CPACK CMAKE WINE BUILD_TREE VERSION SCHEMA WORK_DIR
 set -u
 . "$(dirname "$0")/../package/lib.sh"
@@ -24,6 +25,12 @@ printf "$top/%s\n" README.md bin/margo.exe bin/skemac.exe margo.txt skemac.txt \
   sort >"$work/expected.txt"
 diff -u "$work/expected.txt" "$work/files.txt" >&2 || fail "the archive holds other files"
 grep -q '^NAME' "$work/$top/skemac.txt" || fail "skemac.txt is not the rendered manual page"
+# Each text file ends every line with CR LF: it equals itself with CRs
+# removed and one put before each LF.
+for file in README.md skemac.txt margo.txt; do
+  tr -d '\r' <"$work/$top/$file" | sed 's/$/\r/' | cmp -s - "$work/$top/$file" ||
+    fail "$file has lines that do not end with CR LF"
+done
 
 mkdir "$work/run"
 cp "$schema" "$work/run/"
