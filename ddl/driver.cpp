@@ -232,8 +232,8 @@ int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
 
   const char* own_ddl_name = own_name(ddl_path);
   const char* dot = std::strchr(own_ddl_name, '.');
-  std::size_t own_base_length = dot != nullptr ? std::size_t(dot - own_ddl_name)
-                                               : std::strlen(own_ddl_name);
+  std::size_t own_base_length =
+      dot != nullptr ? std::size_t(dot - own_ddl_name) : std::strlen(own_ddl_name);
   char guard_name[kNameSize] = {};
   make_guard_name(guard_name, own_ddl_name, own_base_length);
 

@@ -50,15 +50,16 @@ void report_system_error(const Reporter &reporter, SystemStep step, int error,
 void report_usage(const Reporter &reporter) { std::fputs("Usage: skemac ddlfile\n", reporter.out); }
 
 void report_help(const Reporter &reporter) {
-  std::fputs("Usage: skemac ddlfile\n"
-             "       skemac --help | --version\n"
-             "Writes the C record definitions of the data definition file ddlfile.\n"
-             "Outputs, beside ddlfile: its own name up to its first \".\" followed by .h\n"
-             "(the header) and .i (the include file); db/cust.ddl gives db/cust.h and\n"
-             "db/cust.i.\n"
-             "Exit status: 0 after a complete run, 1 after any failure.\n"
-             "Manual: man skemac (on Windows skemac.txt, beside README.md).\n",
-             reporter.out);
+  std::fputs(
+      "Usage: skemac ddlfile\n"
+      "       skemac --help | --version\n"
+      "Writes the C record definitions of the data definition file ddlfile.\n"
+      "Outputs, beside ddlfile: its own name up to its first \".\" followed by .h\n"
+      "(the header) and .i (the include file); db/cust.ddl gives db/cust.h and\n"
+      "db/cust.i.\n"
+      "Exit status: 0 after a complete run, 1 after any failure.\n"
+      "Manual: man skemac (on Windows skemac.txt, beside README.md).\n",
+      reporter.out);
 }
 
 void report_version(const Reporter &reporter) {

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   ddl::Tables tables{};
   check(ddl::allocate_tables(tables) == 0);
   char h_name[] = "fuzz.h", i_name[] = "fuzz.i";
-  const ddl::Outputs outputs = {{{".h", h_name, h.stream, nullptr}, {".i", i_name, i.stream, nullptr}}};
+  const ddl::Outputs outputs = {
+      {{".h", h_name, h.stream, nullptr}, {".i", i_name, i.stream, nullptr}}};
   int result = ddl::translate_ddl(ddl_stream, outputs, "FUZZ", tables, reporter);
   ddl::release_tables(tables);
   std::fclose(ddl_stream);

@@ -86,7 +86,8 @@ inline int translate_streams(std::FILE* ddl_stream, std::FILE* h_stream, std::FI
   ddl::Tables tables{};
   if (ddl::allocate_tables(tables) != 0) std::abort();
   char h_name[] = "schema.h", i_name[] = "schema.i";
-  const ddl::Outputs outputs = {{{".h", h_name, h_stream, nullptr}, {".i", i_name, i_stream, nullptr}}};
+  const ddl::Outputs outputs = {
+      {{".h", h_name, h_stream, nullptr}, {".i", i_name, i_stream, nullptr}}};
   int result = ddl::translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter);
   ddl::release_tables(tables);
   messages = err.text();

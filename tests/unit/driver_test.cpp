@@ -106,8 +106,10 @@ TEST_F(DriverRun, AFailedWriteBeforeTheClosingLinesIsReported) {
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
   char h_name[] = "schema.h", i_name[] = "schema.i";
-  const Outputs outputs = {{{".h", h_name, h_stream, nullptr}, {".i", i_name, i_output.stream(), nullptr}}};
-  int result = translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
+  const Outputs outputs = {
+      {{".h", h_name, h_stream, nullptr}, {".i", i_name, i_output.stream(), nullptr}}};
+  int result =
+      translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
   release_tables(tables);
   std::fclose(h_stream);
   std::fclose(ddl_stream);
@@ -139,7 +141,8 @@ TEST_F(DriverRun, AFailedParseEndsWithTheSystemsDescriptionWhenThereIsOne) {
   char h_name[] = "schema.h", i_name[] = "schema.i";
   const Outputs outputs = {
       {{".h", h_name, h_output.stream(), nullptr}, {".i", i_name, i_output.stream(), nullptr}}};
-  int result = translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
+  int result =
+      translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
   release_tables(tables);
   std::fclose(ddl_stream);
   EXPECT_EQ(result, 1);

@@ -104,7 +104,8 @@ class GeneratorTest : public ::testing::Test {
   Reporter reporter_ = make_reporter(err_.stream());
   char h_name_[9] = "schema.h";
   char i_name_[9] = "schema.i";
-  const Outputs outputs_ = {{{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
+  const Outputs outputs_ = {
+      {{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
   // One generator for the whole test, as for the records of one ddl file.
   Generator generator_{tables_, outputs_, reporter_};
 };

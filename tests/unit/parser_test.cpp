@@ -109,7 +109,8 @@ class ParseRun {
   NameSet names_;
   char h_name_[9] = "schema.h";
   char i_name_[9] = "schema.i";
-  const Outputs outputs_ = {{{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
+  const Outputs outputs_ = {
+      {{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
   Generator generator_;
 
  public:

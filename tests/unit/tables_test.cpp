@@ -46,7 +46,8 @@ TEST(PredefinedTypes, EachGivesItsCTypeInTheGeneratedRecord) {
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
   char h_name[] = "s.h", i_name[] = "s.i";
-  const Outputs outputs = {{{".h", h_name, h.stream(), nullptr}, {".i", i_name, i.stream(), nullptr}}};
+  const Outputs outputs = {
+      {{".h", h_name, h.stream(), nullptr}, {".i", i_name, i.stream(), nullptr}}};
   int result = translate_ddl(ddl_stream, outputs, "S", tables, reporter);
   release_tables(tables);
   std::fclose(ddl_stream);
