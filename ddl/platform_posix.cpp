@@ -38,7 +38,7 @@ void ignore_file_size_limit_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 bool open_closed_standard_streams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) return false;
+    if (open("/dev/null", O_RDWR) != fd) return false;
   }
   return true;
 }
