@@ -227,7 +227,7 @@ int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
     report_usage(reporter);
     return kFailure;
   }
-  std::strncpy(reporter.program_name, argv[0] != nullptr ? argv[0] : "skemac", kFileNameSize - 1);
+  std::strncpy(reporter.program_name, argv[0], kFileNameSize - 1);
   const char* ddl_path = argv[1];
 
   const char* own_ddl_name = own_name(ddl_path);

@@ -52,10 +52,9 @@ constexpr std::size_t kMacroColumnWidth = 8;
 
 const char* or_empty(const char* text) { return text != nullptr ? text : ""; }
 
-// A user type has its own C type; a predefined type's comes from its row.
+// A predefined type's C type comes from its row; a user type has its own.
 void write_member(SectionText& section, const FieldEntry& field) {
-  const char* c_type = field.c_type;
-  if (c_type[0] == '\0' && field.predefined != nullptr) c_type = field.predefined->c_type;
+  const char* c_type = field.predefined != nullptr ? field.predefined->c_type : field.c_type;
   if (field.dimension[0] != '\0')
     section.line("\t", c_type, " ", field.name, "[", field.dimension, "];\n");
   else

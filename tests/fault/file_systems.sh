@@ -21,24 +21,39 @@ fail() {
   failed=1
 }
 
-expected_h=$(printf '#ifndef SCHEMA_H\t/* prevent multiple includes */\n#define SCHEMA_H\n\n'
-             printf '/* libray headers */\n#include <vorla.h>\n\n#endif\t/* #ifndef SCHEMA_H */\n')
+expected() {
+  printf '#ifndef SCHEMA_%s\t/* prevent multiple includes */\n#define SCHEMA_%s\n\n' "$1" "$1"
+  if [ "$1" = H ]; then
+    printf '/* libray headers */\n#include <vorla.h>\n\n'
+  else
+    printf '#include <quarn.h>\t/* ansi compatiblity macros */\n\n/* ansi headers */\n'
+    printf '#ifdef AC_HDRS\n#include <stddef.h>\n#endif\n\n/* libray headers */\n'
+    printf '#include <vorla.h>\n\n/* local headers */\n#include "schema.h"\n\n'
+  fi
+  printf '#endif\t/* #ifndef SCHEMA_%s */\n' "$1"
+}
 
-# Two fresh tmpfs file systems number their first files alike.
+# Fresh tmpfs file systems number their first files alike, and the later
+# mounted has the higher device number: the outputs link to files of a file
+# system mounted before the ddl file's and of one mounted after it.
 cd "$scratch" && mkdir same_inode && cd same_inode || exit 1
 unshare --mount bash -c '
-  mkdir ddl other && mount -t tmpfs ddl ddl && mount -t tmpfs other other || exit 2
-  : > ddl/schema.ddl && : > other/target && ln -s ../other/target ddl/schema.h
-  [ "$(stat -c %i ddl/schema.ddl)" = "$(stat -c %i other/target)" ] || exit 3
+  mkdir before ddl after || exit 2
+  for fs in before ddl after; do mount -t tmpfs $fs $fs || exit 2; done
+  : > ddl/schema.ddl && : > before/target && : > after/target || exit 2
+  ln -s ../before/target ddl/schema.h && ln -s ../after/target ddl/schema.i || exit 2
+  inode=$(stat -c %i ddl/schema.ddl)
+  [ "$(stat -c %i before/target)" = $inode ] && [ "$(stat -c %i after/target)" = $inode ] || exit 3
   "$0" ddl/schema.ddl > stdout 2> stderr
   echo $? > status
-  cp other/target header' "$skemac"
+  cp before/target header && cp after/target include' "$skemac"
 case $? in
-  2 | 3) echo "skipped: two tmpfs mounts with alike inode numbers cannot be had"; exit 77 ;;
+  2 | 3) echo "skipped: tmpfs mounts with alike inode numbers cannot be had"; exit 77 ;;
 esac
 [ "$(cat status)" = 0 ] || fail "same inode: status $(cat status)"
 [ -s stdout ] || [ -s stderr ] && fail "same inode: messages $(cat stdout stderr)"
-[ "$(cat header)" = "$expected_h" ] || fail "same inode: the linked file is not the header"
+cmp -s header <(expected H) || fail "same inode: the file linked as .h does not hold the header"
+cmp -s include <(expected I) || fail "same inode: the file linked as .i does not hold the include file"
 
 for closing in "<&-" ">&-" "2>&-"; do
   rm -rf "${scratch:?}/hidden_dev" && mkdir "$scratch/hidden_dev" && cd "$scratch/hidden_dev" || exit 1
