@@ -117,9 +117,11 @@ void fill_tables(ddl::Tables& tables, int fields) {
 }
 
 // Both sections of one record, written to `stream` through stdio.
-void write_record(std::FILE* stream, const ddl::Tables& tables, const ddl::Reporter& reporter,
+void write_record(std::FILE* stream, ddl::Tables& tables, const ddl::Reporter& reporter,
                   const char* name, const ddl::RecordNames& names) {
-  ddl::Generator generator(tables, stream, stream, reporter);
+  char h_name[] = "bench.h", i_name[] = "bench.i";
+  const ddl::Outputs outputs = {{{".h", h_name, stream, nullptr}, {".i", i_name, stream, nullptr}}};
+  ddl::Generator generator(tables, outputs, reporter);
   generator.write_record(name, names, tables.fields.count, tables.fields.entries);
 }
 

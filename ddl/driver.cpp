@@ -1,15 +1,11 @@
 #include "ddl/driver.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <new>
 
 #include "ddl/convert.h"
-#include "ddl/generator.h"
 #include "ddl/lexer.h"
 #include "ddl/names.h"
 #include "ddl/parser.h"
@@ -30,62 +26,58 @@ const char* own_name(const char* path) {
   return name;
 }
 
-// The names derived from the ddl path.
-class OutputNames {
- public:
-  // False when the storage for the names cannot be had.
-  bool derive(const char* ddl_path) {
-    const char* name = own_name(ddl_path);
-    const char* dot = std::strchr(name, '.');
-    std::size_t base_length = dot != nullptr ? std::size_t(dot - ddl_path) : std::strlen(ddl_path);
-    h_name_ = static_cast<char*>(std::calloc(base_length + 3, 1));
-    i_name_ = static_cast<char*>(std::calloc(base_length + 3, 1));
-    if (h_name_ == nullptr || i_name_ == nullptr) return false;
-    std::memcpy(h_name_, ddl_path, base_length);
-    std::memcpy(i_name_, ddl_path, base_length);
-    std::memcpy(h_name_ + base_length, ".h", 3);
-    std::memcpy(i_name_ + base_length, ".i", 3);
-    own_base_length_ = base_length - std::size_t(name - ddl_path);
-    return make_guard_name(name);
-  }
+// The files of one run: the ddl file and the outputs, each output named by
+// the ddl path up to the first "." of its own name and its extension.
+// Whatever is still open is closed, and the storage is released, however the
+// run ends. Each output writes in blocks of kStreamBufferSize through a
+// buffer of its own, or through the C library's buffer when that much
+// storage cannot be had; the analyser reads the ddl file in blocks of its own.
+struct RunFiles {
+  std::FILE* ddl = nullptr;
+  Outputs outputs = {};
 
-  ~OutputNames() {
-    std::free(h_name_);
-    std::free(i_name_);
-  }
-
-  const char* h_name() const { return h_name_; }
-  const char* i_name() const { return i_name_; }
-  const char* h_include_name() const { return own_name(h_name_); }
-  const char* guard_name() const { return guard_name_; }
-
- private:
-  // The upper-case form of the own base name, made a C identifier: other
-  // characters become "_", and a leading digit gets a "_" in front.
-  bool make_guard_name(const char* name) {
-    char base[kNameSize] = {};
-    std::size_t length = own_base_length_ < std::size_t(kNameSize - 1) ? own_base_length_
-                                                                      : std::size_t(kNameSize - 1);
-    std::memcpy(base, name, length);
-    if (convert_string(guard_name_, base, SC_UPPER, kNameSize) != 0) return false;
-    guard_name_[kNameSize - 1] = '\0';
-    for (char* p = guard_name_; *p != '\0'; ++p) {
-      bool identifier_char = (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_';
-      if (!identifier_char) *p = '_';
+  ~RunFiles() {
+    for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
+      if (output->stream != nullptr) std::fclose(output->stream);
     }
-    if (guard_name_[0] >= '0' && guard_name_[0] <= '9') {
-      std::memmove(guard_name_ + 1, guard_name_, kNameSize - 2);
-      guard_name_[0] = '_';
-      guard_name_[kNameSize - 1] = '\0';
+    if (ddl != nullptr) std::fclose(ddl);
+    for (Output& output : outputs) {
+      std::free(output.buffer);
+      std::free(output.name);
     }
-    return true;
   }
-
-  char* h_name_ = nullptr;
-  char* i_name_ = nullptr;
-  std::size_t own_base_length_ = 0;
-  char guard_name_[kNameSize] = {};
 };
+
+// False when the storage for a name cannot be had.
+bool name_outputs(Outputs& outputs, const char* ddl_path, std::size_t base_length) {
+  for (std::size_t place = 0; place < output_count; ++place) {
+    Output& output = outputs[place];
+    output.extension = kOutputExtensions[place];
+    std::size_t extension_size = std::strlen(output.extension) + 1;
+    output.name = static_cast<char*>(std::calloc(base_length + extension_size, 1));
+    if (output.name == nullptr) return false;
+    std::memcpy(output.name, ddl_path, base_length);
+    std::memcpy(output.name + base_length, output.extension, extension_size);
+  }
+  return true;
+}
+
+// The upper-case form of the own base name (its first `length` characters,
+// cut to a name's size), made a C identifier: other characters become "_",
+// and a leading digit gets a "_" in front.
+void make_guard_name(char (&guard_name)[kNameSize], const char* own_base, std::size_t length) {
+  char base[kNameSize] = {};
+  std::memcpy(base, own_base, length < std::size_t(kNameSize - 1) ? length : kNameSize - 1);
+  convert_string(guard_name, base, SC_UPPER, kNameSize);
+  for (char* p = guard_name; *p != '\0'; ++p) {
+    bool identifier_char = (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9') || *p == '_';
+    if (!identifier_char) *p = '_';
+  }
+  if (guard_name[0] >= '0' && guard_name[0] <= '9') {
+    std::memmove(guard_name + 1, guard_name, kNameSize - 2);
+    guard_name[0] = '_';
+  }
+}
 
 // True when an existing file of this name is the file open on `stream`,
 // whose path is stream_path.
@@ -93,35 +85,46 @@ bool would_overwrite(const char* name, const char* stream_path, std::FILE* strea
   return std::strcmp(name, stream_path) == 0 || same_file(name, stream);
 }
 
-bool is_directory(std::FILE* stream) {
-  struct stat status;
-  return fstat(fileno(stream), &status) == 0 && (status.st_mode & S_IFMT) == S_IFDIR;
+void use_buffer(Output& output) {
+  output.buffer = static_cast<char*>(std::malloc(kStreamBufferSize));
+  if (output.buffer != nullptr)
+    std::setvbuf(output.stream, output.buffer, _IOFBF, kStreamBufferSize);
 }
 
-// The three files of one run; whatever is still open is closed at the end.
-// The analyser reads the ddl file in blocks of its own. Each output writes in
-// blocks of kStreamBufferSize through a buffer of its own, which outlives it,
-// or through the C library's buffer when that much storage cannot be had.
-struct Files {
-  std::FILE* ddl = nullptr;
-  std::FILE* h = nullptr;
-  std::FILE* i = nullptr;
-  char* buffers[2] = {};
-
-  ~Files() {
-    for (std::FILE* stream : {i, h, ddl}) {
-      if (stream != nullptr) std::fclose(stream);
-    }
-    for (char* buffer : buffers) std::free(buffer);
+// Opens the ddl file, then each output in turn. An output is refused that
+// names the ddl file (all are checked before the first is opened), or an
+// output opened before it.
+bool open_files(RunFiles& files, const char* ddl_path, const Reporter& reporter) {
+  int error = 0;
+  files.ddl = open_file(ddl_path, "r", error);
+  if (files.ddl == nullptr) {
+    report_system_error(reporter, SystemStep::opening_ddl, error);
+    return false;
   }
-};
-
-void use_buffer(std::FILE* stream, char*& buffer) {
-  buffer = static_cast<char*>(std::malloc(kStreamBufferSize));
-  if (buffer != nullptr) std::setvbuf(stream, buffer, _IOFBF, kStreamBufferSize);
+  for (const Output& output : files.outputs) {
+    if (would_overwrite(output.name, ddl_path, files.ddl)) {
+      report_overwrite(reporter, output.name, nullptr);
+      return false;
+    }
+  }
+  for (Output& output : files.outputs) {
+    for (const Output* earlier = files.outputs.data(); earlier != &output; ++earlier) {
+      if (would_overwrite(output.name, earlier->name, earlier->stream)) {
+        report_overwrite(reporter, output.name, earlier->name);
+        return false;
+      }
+    }
+    output.stream = open_file(output.name, "w", error);
+    if (output.stream == nullptr) {
+      report_system_error(reporter, SystemStep::opening_output, error, output.extension);
+      return false;
+    }
+    use_buffer(output);
+  }
+  return true;
 }
 
-// Closes *stream; on failure reports `what` and returns false.
+// Closes *stream; on failure reports the step and returns false.
 bool close_checked(std::FILE*& stream, const Reporter& reporter, SystemStep step,
                    const char* extension = nullptr) {
   int result = std::fclose(stream);
@@ -131,17 +134,39 @@ bool close_checked(std::FILE*& stream, const Reporter& reporter, SystemStep step
   return false;
 }
 
-// False, after reporting it, when a write to either output has failed.
-bool outputs_written(std::FILE* h_stream, std::FILE* i_stream, const Reporter& reporter) {
-  if (std::ferror(h_stream)) {
-    report_write_error(reporter, ".h");
-    return false;
-  }
-  if (std::ferror(i_stream)) {
-    report_write_error(reporter, ".i");
-    return false;
+bool close_files(RunFiles& files, const Reporter& reporter) {
+  if (!close_checked(files.ddl, reporter, SystemStep::closing_ddl)) return false;
+  for (Output& output : files.outputs) {
+    if (!close_checked(output.stream, reporter, SystemStep::closing_output, output.extension))
+      return false;
   }
   return true;
+}
+
+// False, after reporting the first of them, when a write to an output has failed.
+bool outputs_written(const Outputs& outputs, const Reporter& reporter) {
+  for (const Output& output : outputs) {
+    if (std::ferror(output.stream)) {
+      report_write_error(reporter, output.extension);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The data file statements, then the index file statements, that no lookup
+// of the generator returned, each in the order of the ddl file.
+void report_unused_statements(const Tables& tables, const Reporter& reporter) {
+  const DataFileTable& data_files = tables.data_files;
+  for (const DataFileEntry* entry = data_files.entries;
+       entry != data_files.entries + data_files.count; ++entry) {
+    if (!entry->used) report_unused_data_file(reporter, entry->record, entry->line);
+  }
+  const IndexFileTable& index_files = tables.index_files;
+  for (const IndexFileEntry* entry = index_files.entries;
+       entry != index_files.entries + index_files.count; ++entry) {
+    if (!entry->used) report_unused_index_file(reporter, entry->key_field, entry->line);
+  }
 }
 
 // Reports a parse that failed: only a failure of the analyser's reads or
@@ -156,13 +181,18 @@ int report_failed_parse(const Lexer& lexer, const Reporter& reporter) {
   return kFailure;
 }
 
+// Releases the tables whichever way the run ends.
+struct TablesHolder {
+  Tables tables{};
+  ~TablesHolder() { release_tables(tables); }
+};
+
 }  // namespace
 
-int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
-                  const char* guard_name, const char* h_include_name, Tables& tables,
-                  const Reporter& reporter) {
-  Generator generator(tables, h_stream, i_stream, reporter);
-  generator.write_opening_lines(guard_name, h_include_name);
+int translate_ddl(std::FILE* ddl_stream, const Outputs& outputs, const char* guard_name,
+                  Tables& tables, const Reporter& reporter) {
+  Generator generator(tables, outputs, reporter);
+  generator.write_opening_lines(guard_name, own_name(outputs[h_output].name));
   Lexer lexer(ddl_stream, reporter);
   try {
     NameSet names(guard_name, tables.data_files);
@@ -173,91 +203,49 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
     report_system_error(reporter, SystemStep::allocating, ENOMEM);
     return kFailure;
   }
-  if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
+  report_unused_statements(tables, reporter);
+  if (!outputs_written(outputs, reporter)) return kFailure;
   generator.write_closing_lines(guard_name);
-  std::fflush(h_stream);
-  std::fflush(i_stream);
-  if (!outputs_written(h_stream, i_stream, reporter)) return kFailure;
+  for (const Output& output : outputs) std::fflush(output.stream);
+  if (!outputs_written(outputs, reporter)) return kFailure;
   return 0;
 }
-
-namespace {
-
-// Opens the ddl file and both outputs in that order, refusing a directory as
-// the ddl file, an output that would overwrite it, and a .i that is the .h.
-bool open_files(Files& files, const char* ddl_path, const OutputNames& names,
-                const Reporter& reporter) {
-  int error = 0;
-  files.ddl = open_file(ddl_path, "r", error);
-  if (files.ddl != nullptr && is_directory(files.ddl)) {
-    std::fclose(files.ddl);
-    files.ddl = nullptr;
-    error = EISDIR;
-  }
-  if (files.ddl == nullptr) {
-    report_system_error(reporter, SystemStep::opening_ddl, error);
-    return false;
-  }
-  for (const char* output : {names.h_name(), names.i_name()}) {
-    if (would_overwrite(output, ddl_path, files.ddl)) {
-      report_overwrite(reporter, output, nullptr);
-      return false;
-    }
-  }
-  files.h = open_file(names.h_name(), "w", error);
-  if (files.h == nullptr) {
-    report_system_error(reporter, SystemStep::opening_output, error, ".h");
-    return false;
-  }
-  use_buffer(files.h, files.buffers[0]);
-  if (would_overwrite(names.i_name(), names.h_name(), files.h)) {
-    report_overwrite(reporter, names.i_name(), names.h_name());
-    return false;
-  }
-  files.i = open_file(names.i_name(), "w", error);
-  if (files.i == nullptr) {
-    report_system_error(reporter, SystemStep::opening_output, error, ".i");
-    return false;
-  }
-  use_buffer(files.i, files.buffers[1]);
-  return true;
-}
-
-bool close_files(Files& files, const Reporter& reporter) {
-  return close_checked(files.ddl, reporter, SystemStep::closing_ddl) &&
-         close_checked(files.h, reporter, SystemStep::closing_output, ".h") &&
-         close_checked(files.i, reporter, SystemStep::closing_output, ".i");
-}
-
-// Releases the tables whichever way the run ends.
-struct TablesHolder {
-  Tables tables{};
-  ~TablesHolder() { release_tables(tables); }
-};
-
-}  // namespace
 
 int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
   Reporter reporter{};
   reporter.err = err;
   reporter.out = out;
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    report_help(reporter);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    report_version(reporter);
+    return 0;
+  }
   if (argc != 2) {
     report_usage(reporter);
     return kFailure;
   }
-  std::strncpy(reporter.program_name, argv[0] != nullptr ? argv[0] : "skemac", kFileNameSize - 1);
+  std::strncpy(reporter.program_name, argv[0], kFileNameSize - 1);
   const char* ddl_path = argv[1];
 
-  OutputNames names;
+  const char* own_ddl_name = own_name(ddl_path);
+  const char* dot = std::strchr(own_ddl_name, '.');
+  std::size_t own_base_length =
+      dot != nullptr ? std::size_t(dot - own_ddl_name) : std::strlen(own_ddl_name);
+  char guard_name[kNameSize] = {};
+  make_guard_name(guard_name, own_ddl_name, own_base_length);
+
+  RunFiles files;
   TablesHolder holder;
-  if (!names.derive(ddl_path) || allocate_tables(holder.tables) != 0) {
+  std::size_t base_length = std::size_t(own_ddl_name - ddl_path) + own_base_length;
+  if (!name_outputs(files.outputs, ddl_path, base_length) || allocate_tables(holder.tables) != 0) {
     report_system_error(reporter, SystemStep::allocating, ENOMEM);
     return kFailure;
   }
-  Files files;
-  if (!open_files(files, ddl_path, names, reporter)) return kFailure;
-  if (translate_ddl(files.ddl, files.h, files.i, names.guard_name(), names.h_include_name(),
-                    holder.tables, reporter) != 0)
+  if (!open_files(files, ddl_path, reporter)) return kFailure;
+  if (translate_ddl(files.ddl, files.outputs, guard_name, holder.tables, reporter) != 0)
     return kFailure;
   return close_files(files, reporter) ? 0 : kFailure;
 }

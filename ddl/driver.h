@@ -4,17 +4,18 @@
 
 #include <cstdio>
 
+#include "ddl/generator.h"
 #include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
 
-// One translation on open streams: the opening lines of both outputs, the
-// parse, the write checks and the closing lines (flushed); closes nothing.
-// Returns 0, or 1 after a failure it has reported.
-int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
-                  const char* guard_name, const char* h_include_name, Tables& tables,
-                  const Reporter& reporter);
+// One translation on open streams: the opening lines of the outputs, the
+// parse, the statements no record or key used, the write checks and the
+// closing lines (flushed); closes nothing. The .i output includes the .h
+// output by its own name. Returns 0, or 1 after a failure it has reported.
+int translate_ddl(std::FILE* ddl_stream, const Outputs& outputs, const char* guard_name,
+                  Tables& tables, const Reporter& reporter);
 
 // skemac's whole run, with the arguments main receives; returns the exit status.
 int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err);

@@ -1,73 +1,48 @@
-// The record output generator: one record's section of the .h output and
-// one of the .i output.
+// The record output generator: the lines that open and close the outputs,
+// and one record's section of the .h output and one of the .i output.
 #pragma once
 
-#include <charconv>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <string_view>
 
-#include "ddl/limits.h"
 #include "ddl/names.h"
 #include "ddl/reporter.h"
 #include "ddl/tables.h"
 
 namespace ddl {
 
-// The text of one section, collected in memory and handed to its stream in
-// large blocks. Each call of line() appends one line of output, written as
-// its literal text and its values in the order they stand in it; a value is
-// a text, inserted unchanged, or an int, in decimal.
-class SectionText {
- public:
-  void begin(std::FILE* stream) {
-    stream_ = stream;
-    length_ = 0;
-  }
-  template <typename... Pieces>
-  void line(const Pieces&... pieces) {
-    (put(pieces), ...);
-  }
-  void end() { write_out(); }
+// The outputs of a run, each at its place in Outputs: opened, checked for
+// write errors and closed in this order.
+enum OutputPlace : std::size_t { h_output, i_output, output_count };
 
- private:
-  void put(std::string_view text) {
-    if (text.size() > sizeof text_ - length_) {
-      write_out();
-      if (text.size() > sizeof text_) {
-        std::fwrite(text.data(), 1, text.size(), stream_);
-        return;
-      }
-    }
-    std::memcpy(text_ + length_, text.data(), text.size());
-    length_ += text.size();
-  }
-  void put(const char* text) { put(std::string_view(text)); }
-  void put(int number) {
-    char digits[16];
-    std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-    put(std::string_view(digits, std::size_t(end.ptr - digits)));
-  }
-  void write_out() {
-    if (length_ != 0) std::fwrite(text_, 1, length_, stream_);
-    length_ = 0;
-  }
+// The extension that ends each output's name, in the order of the places.
+inline constexpr const char* kOutputExtensions[output_count] = {".h", ".i"};
 
-  std::FILE* stream_ = nullptr;
-  std::size_t length_ = 0;
-  char text_[kSectionBufferSize];
+// One output: its name, the ddl file's base name and its extension, the
+// stream it is written through, and the buffer of that stream (nullptr while
+// the stream uses the C library's own).
+struct Output {
+  const char* extension;
+  char* name;
+  std::FILE* stream;
+  char* buffer;
 };
+
+using Outputs = std::array<Output, output_count>;
+
+// One section of generated text on its way to its stream.
+class SectionText;
 
 class Generator {
  public:
-  // The .h text goes to h_stream, the .i text to i_stream; missing data file
-  // and index file names are reported through the reporter.
-  Generator(const Tables& tables, std::FILE* h_stream, std::FILE* i_stream,
-            const Reporter& reporter);
+  // Each output's text goes to its stream; missing data file and index file
+  // names are reported through the reporter. The statements whose names the
+  // lookups return are marked used in the tables.
+  Generator(Tables& tables, const Outputs& outputs, const Reporter& reporter);
 
-  // The lines that open both outputs: the include guards, the library
+  // The lines that open the outputs: the include guards, the library
   // headers, and in the .i output the include line of the .h output.
   void write_opening_lines(const char* guard_name, const char* h_include_name);
 
@@ -76,7 +51,7 @@ class Generator {
   void write_record(const char* record_name, const RecordNames& names, std::int16_t field_count,
                     const FieldEntry* fields);
 
-  // The lines that close both include guards.
+  // The lines that close the include guards.
   void write_closing_lines(const char* guard_name);
 
  private:
@@ -90,15 +65,12 @@ class Generator {
   // key field; nullptr, after reporting it, when there is none.
   const char* data_file_name(const char* record_name, int data_file);
   const char* index_file_name(const char* field_name);
-  void write_member(const FieldEntry& field);
-  void write_field_number(const FieldEntry& field, const char* field_macro, int number);
-  void write_field_definition(std::string_view record_type, const FieldEntry& field);
+  void write_field_definition(SectionText& section, const char* record_type,
+                              const FieldEntry& field);
 
-  const Tables& tables_;
-  std::FILE* h_stream_;
-  std::FILE* i_stream_;
+  Tables& tables_;
+  const Outputs& outputs_;
   const Reporter& reporter_;
-  SectionText section_;
 };
 
 }  // namespace ddl

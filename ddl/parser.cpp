@@ -170,6 +170,7 @@ void Parser::add_file_entry(Table& table, int capacity, char (Entry::*owner_memb
   Entry& entry = table.entries[table.count];
   copy_text(entry.file_name, file_name);
   copy_text(entry.*owner_member, owner);
+  entry.line = lexer_.line_number;
   ++table.count;
 }
 

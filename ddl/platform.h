@@ -12,9 +12,8 @@ bool is_separator(const char* path, const char* p);
 // True when an existing file of this name is the file open on `stream`.
 bool same_file(const char* name, std::FILE* stream);
 
-// fopen; on failure nullptr, with `error` set to the reason. A directory
-// refused with EACCES, as Windows refuses it, is reported with EISDIR, as
-// POSIX systems report it.
+// fopen, refusing a directory; on failure nullptr, with `error` set to the
+// reason, EISDIR for a directory on every system.
 std::FILE* open_file(const char* path, const char* mode, int& error);
 
 // A write beyond the file-size limit then fails as a full disk does, rather

@@ -17,9 +17,19 @@ bool same_file(const char* name, std::FILE* stream) {
   return open_file.st_dev == named_file.st_dev && open_file.st_ino == named_file.st_ino;
 }
 
+// A directory opens for reading here: it is closed again and refused.
 std::FILE* open_file(const char* path, const char* mode, int& error) {
   std::FILE* stream = std::fopen(path, mode);
-  if (stream == nullptr) error = errno;
+  if (stream == nullptr) {
+    error = errno;
+    return nullptr;
+  }
+  struct stat status;
+  if (fstat(fileno(stream), &status) == 0 && S_ISDIR(status.st_mode)) {
+    std::fclose(stream);
+    error = EISDIR;
+    return nullptr;
+  }
   return stream;
 }
 
@@ -28,7 +38,7 @@ void ignore_file_size_limit_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 bool open_closed_standard_streams() {
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    if (open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY) != fd) return false;
+    if (open("/dev/null", O_RDWR) != fd) return false;
   }
   return true;
 }

@@ -49,6 +49,23 @@ void report_system_error(const Reporter &reporter, SystemStep step, int error,
 
 void report_usage(const Reporter &reporter) { std::fputs("Usage: skemac ddlfile\n", reporter.out); }
 
+void report_help(const Reporter &reporter) {
+  std::fputs(
+      "Usage: skemac ddlfile\n"
+      "       skemac --help | --version\n"
+      "Writes the C record definitions of the data definition file ddlfile.\n"
+      "Outputs, beside ddlfile: its own name up to its first \".\" followed by .h\n"
+      "(the header) and .i (the include file); db/cust.ddl gives db/cust.h and\n"
+      "db/cust.i.\n"
+      "Exit status: 0 after a complete run, 1 after any failure.\n"
+      "Manual: man skemac (on Windows skemac.txt, beside README.md).\n",
+      reporter.out);
+}
+
+void report_version(const Reporter &reporter) {
+  std::fputs("skemac " SKEMAC_VERSION "\n", reporter.out);
+}
+
 void report_fatal_syntax_error(const Reporter &reporter) {
   std::fputs("fatal syntax error\n", reporter.err);
 }
@@ -68,6 +85,16 @@ void report_missing_data_file(const Reporter &reporter, const char *record_name)
 
 void report_missing_index_file(const Reporter &reporter, const char *key_field) {
   std::fprintf(reporter.err, "Index file name for key %s missing.\n", key_field);
+}
+
+void report_unused_data_file(const Reporter &reporter, const char *record_name, long line) {
+  std::fprintf(reporter.err, "Data file statement for record %s near line %ld is not used.\n",
+               record_name, line);
+}
+
+void report_unused_index_file(const Reporter &reporter, const char *key_field, long line) {
+  std::fprintf(reporter.err, "Index file statement for key %s near line %ld is not used.\n",
+               key_field, line);
 }
 
 }  // namespace ddl

@@ -57,6 +57,11 @@ void report_system_error(const Reporter &reporter, SystemStep step, int error,
 // "Usage: skemac ddlfile" on the output stream.
 void report_usage(const Reporter &reporter);
 
+// What --help and --version print on the output stream: the command line,
+// the outputs, the exit statuses and the manual; "skemac" and the version.
+void report_help(const Reporter &reporter);
+void report_version(const Reporter &reporter);
+
 // "fatal syntax error" alone: a parse that stopped on an error in the ddl file.
 void report_fatal_syntax_error(const Reporter &reporter);
 
@@ -72,5 +77,10 @@ void report_overwrite(const Reporter &reporter, const char *output, const char *
 // file statement; generation goes on.
 void report_missing_data_file(const Reporter &reporter, const char *record_name);
 void report_missing_index_file(const Reporter &reporter, const char *key_field);
+
+// A data file statement that no record used, an index file statement that
+// no key field used, by the line of its final ";"; the run goes on.
+void report_unused_data_file(const Reporter &reporter, const char *record_name, long line);
+void report_unused_index_file(const Reporter &reporter, const char *key_field, long line);
 
 }  // namespace ddl

@@ -1,6 +1,5 @@
 #include "ddl/tables.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,7 +54,6 @@ int allocate_tables(Tables& tables) {
     tables.fields.entries = allocate_entries<FieldEntry>(kMaxFields);
   if (tables.fields.entries == nullptr) {
     release_tables(tables);
-    errno = ENOMEM;
     return -1;
   }
   return 0;

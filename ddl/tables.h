@@ -10,14 +10,20 @@
 
 namespace ddl {
 
+// A data file or index file statement also keeps the line of its final ";"
+// and whether a lookup of the generator has returned it.
 struct DataFileEntry {
   char file_name[kFileNameSize];
   char record[kNameSize];
+  long line;
+  bool used;
 };
 
 struct IndexFileEntry {
   char file_name[kFileNameSize];
   char key_field[kNameSize];
+  long line;
+  bool used;
 };
 
 // Key flags of a field: bit 0 a key, bit 1 (always with bit 0) a unique key.
@@ -63,15 +69,15 @@ struct Tables {
 };
 
 // Allocates the three tables zero-filled, in the order data files, index
-// files, fields. Returns 0, or -1 with errno ENOMEM and nothing left allocated.
+// files, fields. Returns 0, or -1 with nothing left allocated.
 int allocate_tables(Tables& tables);
 void release_tables(Tables& tables);
 
 // The first of the entries in use whose name equals `name` exactly, in the
 // order the statements stood in the ddl file; nullptr when there is none.
 template <typename Entry>
-const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
-                        const char* name) {
+Entry* find_entry(Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
+                  const char* name) {
   for (int i = 0; i < count; ++i) {
     // The first characters compared before the call: most entries differ
     // there, and the tables hold up to 100 of them (see bench/README.md).

@@ -60,7 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   reporter.err = err.stream;
   ddl::Tables tables{};
   check(ddl::allocate_tables(tables) == 0);
-  int result = ddl::translate_ddl(ddl_stream, h.stream, i.stream, "FUZZ", "fuzz.h", tables, reporter);
+  char h_name[] = "fuzz.h", i_name[] = "fuzz.i";
+  const ddl::Outputs outputs = {
+      {{".h", h_name, h.stream, nullptr}, {".i", i_name, i.stream, nullptr}}};
+  int result = ddl::translate_ddl(ddl_stream, outputs, "FUZZ", tables, reporter);
   ddl::release_tables(tables);
   std::fclose(ddl_stream);
 

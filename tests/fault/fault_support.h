@@ -85,8 +85,10 @@ inline int translate_streams(std::FILE* ddl_stream, std::FILE* h_stream, std::FI
   reporter.err = err.stream();
   ddl::Tables tables{};
   if (ddl::allocate_tables(tables) != 0) std::abort();
-  int result =
-      ddl::translate_ddl(ddl_stream, h_stream, i_stream, "SCHEMA", "schema.h", tables, reporter);
+  char h_name[] = "schema.h", i_name[] = "schema.i";
+  const ddl::Outputs outputs = {
+      {{".h", h_name, h_stream, nullptr}, {".i", i_name, i_stream, nullptr}}};
+  int result = ddl::translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter);
   ddl::release_tables(tables);
   messages = err.text();
   return result;

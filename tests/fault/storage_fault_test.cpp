@@ -99,10 +99,8 @@ TEST(TableStorage, EachFailedAllocationLeavesNothingAllocated) {
     ddl::Tables tables;
     fault::arm_allocation_failure(nth, false);
     int result = ddl::allocate_tables(tables);
-    int error = errno;
     fault::AllocationCounts counts = fault::disarm_allocation_failure();
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(error, ENOMEM);
     EXPECT_EQ(tables.data_files.entries, nullptr);
     EXPECT_EQ(tables.index_files.entries, nullptr);
     EXPECT_EQ(tables.fields.entries, nullptr);

@@ -105,8 +105,11 @@ TEST_F(DriverRun, AFailedWriteBeforeTheClosingLinesIsReported) {
   Capture err;
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
-  int result = translate_ddl(ddl_stream, h_stream, i_output.stream(), "SCHEMA", "schema.h", tables,
-                             reporter_for("skemac", err.stream()));
+  char h_name[] = "schema.h", i_name[] = "schema.i";
+  const Outputs outputs = {
+      {{".h", h_name, h_stream, nullptr}, {".i", i_name, i_output.stream(), nullptr}}};
+  int result =
+      translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
   release_tables(tables);
   std::fclose(h_stream);
   std::fclose(ddl_stream);
@@ -135,8 +138,11 @@ TEST_F(DriverRun, AFailedParseEndsWithTheSystemsDescriptionWhenThereIsOne) {
   Capture err;
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
-  int result = translate_ddl(ddl_stream, h_output.stream(), i_output.stream(), "SCHEMA",
-                             "schema.h", tables, reporter_for("skemac", err.stream()));
+  char h_name[] = "schema.h", i_name[] = "schema.i";
+  const Outputs outputs = {
+      {{".h", h_name, h_output.stream(), nullptr}, {".i", i_name, i_output.stream(), nullptr}}};
+  int result =
+      translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter_for("skemac", err.stream()));
   release_tables(tables);
   std::fclose(ddl_stream);
   EXPECT_EQ(result, 1);

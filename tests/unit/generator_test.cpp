@@ -102,8 +102,12 @@ class GeneratorTest : public ::testing::Test {
   FieldEntry fields_[kMaxFields] = {};
   Capture h_, i_, err_;
   Reporter reporter_ = make_reporter(err_.stream());
+  char h_name_[9] = "schema.h";
+  char i_name_[9] = "schema.i";
+  const Outputs outputs_ = {
+      {{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
   // One generator for the whole test, as for the records of one ddl file.
-  Generator generator_{tables_, h_.stream(), i_.stream(), reporter_};
+  Generator generator_{tables_, outputs_, reporter_};
 };
 
 const std::string kCustomerHeader =

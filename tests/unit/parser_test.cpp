@@ -67,7 +67,7 @@ class ParseRun {
         reporter_(make_reporter(err_.stream())),
         lexer_(ddl_, reporter_),
         names_("SCHEMA", tables_.data_files),
-        generator_(tables_, h_.stream(), i_.stream(), reporter_),
+        generator_(tables_, outputs_, reporter_),
         parser(lexer_, tables_, names_, generator_, reporter_) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }
@@ -107,6 +107,10 @@ class ParseRun {
   Reporter reporter_;
   Lexer lexer_;
   NameSet names_;
+  char h_name_[9] = "schema.h";
+  char i_name_[9] = "schema.i";
+  const Outputs outputs_ = {
+      {{".h", h_name_, h_.stream(), nullptr}, {".i", i_name_, i_.stream(), nullptr}}};
   Generator generator_;
 
  public:

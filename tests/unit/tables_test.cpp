@@ -45,7 +45,10 @@ TEST(PredefinedTypes, EachGivesItsCTypeInTheGeneratedRecord) {
   Reporter reporter{"skemac", err.stream(), nullptr};
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
-  int result = translate_ddl(ddl_stream, h.stream(), i.stream(), "S", "s.h", tables, reporter);
+  char h_name[] = "s.h", i_name[] = "s.i";
+  const Outputs outputs = {
+      {{".h", h_name, h.stream(), nullptr}, {".i", i_name, i.stream(), nullptr}}};
+  int result = translate_ddl(ddl_stream, outputs, "S", tables, reporter);
   release_tables(tables);
   std::fclose(ddl_stream);
   EXPECT_EQ(result, 0);

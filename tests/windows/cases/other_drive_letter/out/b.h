@@ -1,0 +1,7 @@
+#ifndef B_H	/* prevent multiple includes */
+#define B_H
+
+/* libray headers */
+#include <vorla.h>
+
+#endif	/* #ifndef B_H */
