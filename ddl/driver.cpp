@@ -163,7 +163,7 @@ int translate_ddl(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_strea
                   const Reporter& reporter) {
   Generator generator(tables, h_stream, i_stream, reporter);
   generator.write_opening_lines(guard_name, h_include_name);
-  Lexer lexer(ddl_stream, reporter);
+  Lexer lexer(ByteSource(ddl_stream), reporter);
   try {
     NameSet names(guard_name, tables.data_files);
     Parser parser(lexer, tables, names, generator, reporter);
