@@ -281,11 +281,31 @@ TEST(ParserTiming, KeyFlagsBelongToTheirFieldAlone) {
             "\n");
 }
 
+// A numeric dimension keeps nothing of a longer one that an earlier record
+// had at its place.
 TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
   ParseRun run(
-      "data file \"r.dat\" contains r;\nrecord r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
+      "data file \"q.dat\" contains q;\ndata file \"r.dat\" contains r;\n"
+      "record q { t_char x[100]; };\n"
+      "record r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
   ASSERT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.errors(), "");
   EXPECT_EQ(run.h_text(),
+            "/* vorla name */\n"
+            "#define Q\t\"q.dat\"\n"
+            "\n"
+            "/* record definition */\n"
+            "typedef struct {\n"
+            "\tchar x[100];\n"
+            "} q_t;\n"
+            "\n"
+            "/* field names */\n"
+            "#define X\t\t(0)\n"
+            "#define XFLDC\t\t(1)\n"
+            "\n"
+            "/* field definition list */\n"
+            "extern const vlfield_t xfldv[XFLDC];\n"
+            "\n"
             "/* vorla name */\n"
             "#define R\t\"r.dat\"\n"
             "\n"
