@@ -177,17 +177,8 @@ TEST(ParserLanguage, ResultsAndMessages) {
   }
 }
 
-// The sections of the record below: data file, index file and record
-// statements, a record of three fields of the three forms. The key field
-// without an index file is reported as the record is written.
-const char kEmployee[] =
-    "data file \"emp.dat\" contains employee;\n"
-    "index file \"empno.ndx\" contains empno;\n"
-    "record employee {\n"
-    "unique key t_int empno;\n"
-    "key t_string name[30];\n"
-    "money : money_t pay;\n"
-    "};\n";
+// The sections of the record below, after its data file and index file
+// statements: a record of three fields of the three forms.
 const char kEmployeeHeader[] =
     "/* vorla name */\n"
     "#define EMPLOYEE\t\"emp.dat\"\n"
@@ -232,8 +223,9 @@ const char kEmployeeList[] =
     "};\n"
     "\n";
 
-// The statements with one token to a line (a quoted string stays on its
-// line) give the same sections.
+// A record over many lines, one token to a line (a quoted string stays on
+// its line), gives its sections. The key field without an index file is
+// reported as the record is written.
 TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
   ParseRun run(
       "data\nfile\n\"emp.dat\"\ncontains\nemployee\n;\n"
