@@ -140,6 +140,8 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
       {"quote at the end of a line",
        "a \"\nb \"\n",
        {"ident[a]", "char 34", "ident[]", "ident[b]", "char 34", "end"}},
+      {"a string its line cuts off is closed by the next quote only", "\"a\n; \"b\"",
+       {"char 34", "ident[a]", "char 59", "char 34", "ident[b]", "char 34", "ident[]", "end"}},
       {"slash-star-slash is a whole comment", "/*/ word", {"ident[word]", "end"}},
       {"second comment on a line is not one",
        "/* a */ /* b */",
