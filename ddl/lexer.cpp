@@ -164,7 +164,8 @@ int Lexer::take_number() {
 }
 
 // One character, returned as its unsigned code. The blank behind an opening
-// quote stays: it belongs to the string's body.
+// quote stays: it belongs to the string's body. Any other '"' closes a
+// string, since a body is taken before any token that could follow it.
 int Lexer::take_character() {
   unsigned char c = static_cast<unsigned char>(*cursor_);
   if (c == '"' && quote_state_ == QuoteState::kOutside) {
@@ -172,7 +173,7 @@ int Lexer::take_character() {
     ++cursor_;
     return c;
   }
-  if (c == '"' && quote_state_ == QuoteState::kAfterBody) quote_state_ = QuoteState::kOutside;
+  if (c == '"') quote_state_ = QuoteState::kOutside;
   pass_over(1);
   return c;
 }

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "ddl/limits.h"
+#include "tests/support/capture.h"
 #include "tests/support/line_results.h"
 
 namespace ddl {
@@ -77,6 +80,17 @@ TEST(LineReader, LinesAcrossBlocksComeOutWhole) {
   expected.insert(expected.end(), {"end", "end"});
   ASSERT_GT(text.size(), 3u * kStreamBufferSize);
   EXPECT_EQ(read_all(text), expected);
+}
+
+// A stream read to its end through its descriptor ends there, whatever
+// error number an earlier call of the program left behind.
+TEST(LineReader, AStreamEndsAtItsEndWhateverErrnoHeld) {
+  Capture file;
+  std::fputs("a\nb", file.stream());
+  std::fseek(file.stream(), 0, SEEK_SET);
+  LineReader reader{ByteSource(file.stream())};
+  errno = EBADF;
+  EXPECT_EQ(read_lines(reader), (Results{"[a]", "[b]", "end", "end"}));
 }
 
 // A UTF-8 byte order mark is passed over at the very start alone, before the

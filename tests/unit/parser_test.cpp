@@ -37,6 +37,7 @@ class ParseRun {
   std::string errors() { return reporter_.messages(); }
   Tables& tables() { return tables_; }
   const FieldEntry& field(int index) const { return fields_[std::size_t(index)]; }
+  long line_number() const { return lexer_.line_number; }
 
   bool guard_entry_untouched() const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&fields_[kMaxFields]);
@@ -174,6 +175,26 @@ TEST(ParserLanguage, ResultsAndMessages) {
     Outcome outcome = parse_text(c.text);
     EXPECT_EQ(outcome.result, c.result);
     EXPECT_EQ(outcome.errors, c.errors);
+  }
+}
+
+// A syntax error in any part of a field ends the parse there: one message,
+// no line read behind the error's, and nothing written of the record, though
+// good fields follow.
+TEST(ParserLanguage, ASyntaxErrorInAFieldEndsTheParse) {
+  const char* fields[] = {
+      "unique t_int a;", "key unique t_int a;", "t_int : ; a;", "t_int ;",
+      "t_int a[;",       "t_int a[4;",          "t_int a b;",
+  };
+  for (const char* field : fields) {
+    SCOPED_TRACE(field);
+    ParseRun run(std::string("data file \"r.dat\" contains r;\nrecord r {\n") + field +
+                 "\nt_int b;\n};\nrecord s { t_int c; };\n");
+    EXPECT_EQ(run.parse(), 1);
+    EXPECT_EQ(run.errors(), "skemac: syntax error near line 3.\n");
+    EXPECT_EQ(run.line_number(), 3);
+    EXPECT_EQ(run.h_text(), "");
+    EXPECT_EQ(run.i_text(), "");
   }
 }
 
