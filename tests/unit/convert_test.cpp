@@ -137,9 +137,11 @@ TEST(ConvertString, QuotedStretches) {
       {"upper-case outside the stretch", "a 'b c' d", SC_QUOTED | SC_UPPER, 20,
        padded("A 'b c' D", 20)},
       {"blanks kept inside", "a 'b c' d", SC_QUOTED | SC_NOSPACE, 20, padded("a'b c'd", 20)},
-      {"brackets kept inside", "k '[m]' [n]", SC_QUOTED | SC_PARENS, 20, padded("k '[m]' (n)", 20)},
+      {"brackets kept inside", "k '[m]' [n]", SC_QUOTED | SC_PARENS, 20,
+       padded("k '[m]' (n)", 20)},
       {"unclosed runs to the end", "p 'q r", SC_QUOTED | SC_UPPER, 20, padded("P 'q r", 20)},
-      {"squeeze around a stretch", "x  'a'  y", SC_QUOTED | SC_SQUEEZE, 20, padded("x 'a' y", 20)},
+      {"squeeze around a stretch", "x  'a'  y", SC_QUOTED | SC_SQUEEZE, 20,
+       padded("x 'a' y", 20)},
       {"two stretches side by side", "'it''s'", SC_QUOTED | SC_UPPER, 20, padded("'it''s'", 20)},
       {"the trims ignore quotes", "'a  ", SC_QUOTED | SC_RTRIM, 20, padded("'a", 20)},
       {"an empty stretch", "''ab", SC_QUOTED | SC_UPPER, 20, padded("''AB", 20)},
@@ -152,22 +154,15 @@ TEST(ConvertString, QuotedStretches) {
       {"a blank behind a stretch that ends in one", "'a ' b", SC_QUOTED | SC_SQUEEZE, 10,
        padded("'a ' b", 10)},
       {"a stretch at the size limit", "ab'cdef'", SC_QUOTED | SC_UPPER, 5, "AB'cd"},
-      {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM, 5,
-       "AB'c\0"s},
+      {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
+       5, "AB'c\0"s},
       {"a stretch at the size limit behind removed characters", "a  'b c d'",
        SC_QUOTED | SC_NOSPACE, 6, "a'b c "},
       {"a full output before the opening quote", "abc'd'", SC_QUOTED | SC_UPPER, 3, "ABC"},
-      {"control characters kept inside, removed outside",
-       "a\t'b\tc\x01'\x01"
-       "d",
+      {"control characters kept inside, removed outside", "a\t'b\tc\x01'\x01" "d",
        SC_QUOTED | SC_NOCTRL, 20, padded("a 'b\tc\x01'd", 20)},
-      {"a control character inside a stretch",
-       "'a\x01"
-       "b'x",
-       SC_QUOTED | SC_UPPER, 20,
-       padded("'a\x01"
-              "b'X",
-              20)},
+      {"a control character inside a stretch", "'a\x01" "b'x", SC_QUOTED | SC_UPPER, 20,
+       padded("'a\x01" "b'X", 20)},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
