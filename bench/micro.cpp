@@ -72,11 +72,9 @@ void BM_next_token(benchmark::State& state) {
   ddl::Reporter reporter{"micro", err, nullptr};
   std::int64_t tokens = 0;
   for (auto _ : state) {
-    std::FILE* stream = fmemopen(text.data(), text.size(), "r");
-    ddl::Lexer lexer(stream, reporter);
+    ddl::Lexer lexer(ddl::ByteSource(text), reporter);
     int token;
     while ((token = lexer.next_token()) > 0) ++tokens;
-    std::fclose(stream);
     if (token < 0) {
       state.SkipWithError("the analyser stopped on an error");
       break;

@@ -193,7 +193,7 @@ int translate_ddl(std::FILE* ddl_stream, const Outputs& outputs, const char* gua
                   Tables& tables, const Reporter& reporter) {
   Generator generator(tables, outputs, reporter);
   generator.write_opening_lines(guard_name, own_name(outputs[h_output].name));
-  Lexer lexer(ddl_stream, reporter);
+  Lexer lexer(ByteSource(ddl_stream), reporter);
   try {
     NameSet names(guard_name, tables.data_files);
     Parser parser(lexer, tables, names, generator, reporter);

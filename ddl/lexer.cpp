@@ -39,13 +39,13 @@ std::size_t run_length(const char* text, Predicate in_run) {
 
 }  // namespace
 
-Lexer::Lexer(std::FILE* ddl_stream, const Reporter& reporter)
-    : reader_(ddl_stream), reporter_(reporter) {}
+Lexer::Lexer(ByteSource ddl_source, const Reporter& reporter)
+    : reader_(ddl_source), reporter_(reporter) {}
 
 int Lexer::next_token() {
   // The body of a quoted string is taken before anything else, so it never
   // comes from a later line.
-  if (quote_state_ == 1) return take_string_body();
+  if (quote_state_ == QuoteState::kBeforeBody) return take_string_body();
   for (;;) {
     while (*cursor_ == '\0') {
       Read read = read_line();
@@ -105,7 +105,6 @@ Lexer::Read Lexer::system_failure(int error, SystemStep step) {
 // more is read.
 Lexer::Read Lexer::stop() {
   stopped_ = true;
-  cursor_ = "";
   return Read::kFailed;
 }
 
@@ -129,7 +128,7 @@ int Lexer::take_string_body() {
   std::memcpy(token_value.text, cursor_, length);
   token_value.text[length] = '\0';
   pass_over(length);
-  quote_state_ = 2;
+  quote_state_ = QuoteState::kAfterBody;
   return TOK_IDENT;
 }
 
@@ -165,15 +164,16 @@ int Lexer::take_number() {
 }
 
 // One character, returned as its unsigned code. The blank behind an opening
-// quote stays: it belongs to the string's body.
+// quote stays: it belongs to the string's body. Any other '"' closes a
+// string, since a body is taken before any token that could follow it.
 int Lexer::take_character() {
   unsigned char c = static_cast<unsigned char>(*cursor_);
-  if (c == '"' && quote_state_ == 0) {
-    quote_state_ = 1;
+  if (c == '"' && quote_state_ == QuoteState::kOutside) {
+    quote_state_ = QuoteState::kBeforeBody;
     ++cursor_;
     return c;
   }
-  if (c == '"' && quote_state_ == 2) quote_state_ = 0;
+  if (c == '"') quote_state_ = QuoteState::kOutside;
   pass_over(1);
   return c;
 }

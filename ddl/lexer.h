@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "ddl/limits.h"
 #include "ddl/line_reader.h"
@@ -33,7 +32,7 @@ union TokenValue {
 
 class Lexer {
  public:
-  Lexer(std::FILE* ddl_stream, const Reporter& reporter);
+  Lexer(ByteSource ddl_source, const Reporter& reporter);
 
   int next_token();
 
@@ -46,6 +45,10 @@ class Lexer {
 
  private:
   enum class Read { kLine, kEndOfFile, kFailed };
+  // Where the analyser stands in a quoted string: outside one, right behind
+  // its opening '"' (its body comes next), or behind its body (the next '"'
+  // closes it).
+  enum class QuoteState { kOutside, kBeforeBody, kAfterBody };
 
   Read read_line();
   Read system_failure(int error, SystemStep step);
@@ -61,7 +64,7 @@ class Lexer {
   LineReader reader_;
   const Reporter& reporter_;
   const char* cursor_ = "";  // the unread rest of the current line, normalised
-  int quote_state_ = 0;      // 0 outside a quoted string, 1 before its body, 2 after it
+  QuoteState quote_state_ = QuoteState::kOutside;
   bool stopped_ = false;     // after a failed read, a long line or no storage: no more reads
   int system_error_ = 0;
 };

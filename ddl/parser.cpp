@@ -4,11 +4,16 @@
 #include <cstddef>
 #include <cstring>
 
+// The parser is recursive descent, one function per production. The error
+// rule: a failure (a syntax error, an error of the analyser, a failed action)
+// is reported where it is found, which sets status_ for good and returns
+// false; every caller that sees false returns false at once, so after a
+// failure no token is read and no action runs.
+
 namespace ddl {
 
 namespace {
 
-constexpr int kAccepted = 0;
 constexpr int kSyntaxError = 1;
 constexpr int kActionFailed = -1;
 
@@ -36,12 +41,14 @@ Parser::Parser(Lexer& lexer, Tables& tables, NameSet& names, Generator& generato
 
 // ddl : statement | ddl statement, where the statements may be none at all
 int Parser::parse_ddl() {
-  while (peek() != 0) statement();
+  while (peek() != 0) {
+    if (!statement()) break;
+  }
   return status_;
 }
 
 // statement : data_file_statement | index_file_statement | record_statement
-void Parser::statement() {
+bool Parser::statement() {
   switch (peek()) {
     case TOK_DATA:
       return data_file_statement();
@@ -56,184 +63,157 @@ void Parser::statement() {
 
 // data_file_statement : TOK_DATA TOK_FILE '"' TOK_IDENT '"' TOK_CONTAINS TOK_IDENT ';'
 // index_file_statement : TOK_INDEX TOK_FILE '"' TOK_IDENT '"' TOK_CONTAINS TOK_IDENT ';'
-void Parser::file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]) {
-  expect(keyword);
-  expect(TOK_FILE);
-  expect('"');
-  expect_ident(file_name);
-  expect('"');
-  expect(TOK_CONTAINS);
-  expect_ident(owner);
-  expect(';');
+bool Parser::file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]) {
+  return expect(keyword) && expect(TOK_FILE) && expect('"') && expect_ident(file_name) &&
+         expect('"') && expect(TOK_CONTAINS) && expect_ident(owner) && expect(';');
 }
 
-void Parser::data_file_statement() {
+bool Parser::data_file_statement() {
   char file_name[kNameSize];
   char record[kNameSize];
-  file_statement(TOK_DATA, file_name, record);
-  add_file_entry(tables_.data_files, kMaxDataFiles, &DataFileEntry::record, file_name, record,
-                 DdlError::too_many_data_files);
+  if (!file_statement(TOK_DATA, file_name, record)) return false;
+  return add_file_entry(tables_.data_files, kMaxDataFiles, &DataFileEntry::record, file_name,
+                        record, DdlError::too_many_data_files);
 }
 
-void Parser::index_file_statement() {
+bool Parser::index_file_statement() {
   char file_name[kNameSize];
   char key_field[kNameSize];
-  file_statement(TOK_INDEX, file_name, key_field);
-  add_file_entry(tables_.index_files, kMaxIndexFiles, &IndexFileEntry::key_field, file_name,
-                 key_field, DdlError::too_many_index_files);
+  if (!file_statement(TOK_INDEX, file_name, key_field)) return false;
+  return add_file_entry(tables_.index_files, kMaxIndexFiles, &IndexFileEntry::key_field, file_name,
+                        key_field, DdlError::too_many_index_files);
 }
 
 // record_statement : TOK_RECORD TOK_IDENT '{' field_list '}' ';'
-void Parser::record_statement() {
+bool Parser::record_statement() {
   char name[kNameSize];
-  expect(TOK_RECORD);
-  expect_ident(name);
-  expect('{');
-  field_list();
-  expect('}');
-  expect(';');
-  write_record(name);
+  if (!expect(TOK_RECORD) || !expect_ident(name) || !expect('{')) return false;
+  if (!field_list()) return false;
+  if (!expect('}') || !expect(';')) return false;
+  return write_record(name);
 }
 
 // field_list : field | field_list field
-void Parser::field_list() {
+bool Parser::field_list() {
   do {
-    field();
-  } while (!failed() && peek() != '}');
+    if (!field()) return false;
+  } while (peek() != '}');
+  return true;
 }
 
 // field : key_attribute field_type TOK_IDENT array_part ';'
-// The field's texts are shifted straight into the entry it will occupy.
-void Parser::field() {
-  FieldEntry& entry = pending_field();
+// The field's texts are gathered here and join the table at its ";".
+bool Parser::field() {
+  FieldEntry field;
   bool user_type = false;
-  bool is_array = false;
-  key_attribute(entry);
-  field_type(entry, user_type);
-  expect_ident(entry.name);
-  array_part(entry, is_array);
-  expect(';');
-  add_field(entry, user_type, is_array);
+  if (!key_attribute(field) || !field_type(field, user_type)) return false;
+  if (!expect_ident(field.name) || !array_part(field)) return false;
+  if (!expect(';')) return false;
+  return add_field(field, user_type);
 }
 
 // key_attribute : (empty) | TOK_KEY | TOK_UNIQUE TOK_KEY
-// Only the token after it shows that a key attribute is empty, so its flags
-// are stored once that token has been read.
-void Parser::key_attribute(FieldEntry& entry) {
-  std::int16_t flags = 0;
+bool Parser::key_attribute(FieldEntry& field) {
+  field.flags = 0;
   if (peek() == TOK_KEY) {
     shift();
-    flags = kKeyFlag;
+    field.flags = kKeyFlag;
   } else if (peek() == TOK_UNIQUE) {
     shift();
-    expect(TOK_KEY);
-    flags = kKeyFlag | kUniqueFlag;
+    if (!expect(TOK_KEY)) return false;
+    field.flags = kKeyFlag | kUniqueFlag;
   }
-  store_key_flags(entry, flags);
+  return true;
 }
 
 // field_type : TOK_IDENT | TOK_IDENT ':' TOK_IDENT
-void Parser::field_type(FieldEntry& entry, bool& user_type) {
-  expect_ident(entry.type_name);
+bool Parser::field_type(FieldEntry& field, bool& user_type) {
+  if (!expect_ident(field.type_name)) return false;
   user_type = peek() == ':';
   if (!user_type) {
-    entry.c_type[0] = '\0';
-    return;
+    field.c_type[0] = '\0';
+    return true;
   }
   shift();
-  expect_ident(entry.c_type);
+  return expect_ident(field.c_type);
 }
 
 // array_part : (empty) | '[' dimension ']'
-void Parser::array_part(FieldEntry& entry, bool& is_array) {
-  is_array = peek() == '[';
-  if (!is_array) return;
+bool Parser::array_part(FieldEntry& field) {
+  if (peek() != '[') {
+    field.dimension[0] = '\0';
+    return true;
+  }
   shift();
-  dimension(entry);
-  expect(']');
+  return dimension(field) && expect(']');
 }
 
 // dimension : TOK_NUMBER | TOK_IDENT
-void Parser::dimension(FieldEntry& entry) {
+bool Parser::dimension(FieldEntry& field) {
   int token = peek();
   if (token != TOK_NUMBER && token != TOK_IDENT) return reject(token);
-  store_dimension(entry, token);
+  store_dimension(field, token);
   shift();
+  return true;
 }
 
 // A file statement's action at its ";": its names enter its table.
 template <typename Table, typename Entry>
-void Parser::add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
+bool Parser::add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
                             const char* file_name, const char* owner, DdlError error_when_full) {
-  if (failed()) return;
   if (table.count >= capacity) return fail_action(error_when_full);
   Entry& entry = table.entries[table.count];
   copy_text(entry.file_name, file_name);
   copy_text(entry.*owner_member, owner);
   entry.line = lexer_.line_number;
   ++table.count;
-}
-
-void Parser::store_key_flags(FieldEntry& entry, std::int16_t flags) {
-  if (failed()) return;
-  entry.flags = flags;
+  return true;
 }
 
 // The dimension's text as its token gives it: a number in decimal.
-void Parser::store_dimension(FieldEntry& entry, int token) {
-  if (failed()) return;
-  if (token == TOK_IDENT) return copy_buffer(entry.dimension, lexer_.token_value.text);
-  char* end = std::to_chars(entry.dimension, entry.dimension + kNameSize - 1,
-                            lexer_.token_value.number)
-                  .ptr;
+void Parser::store_dimension(FieldEntry& field, int token) {
+  if (token == TOK_IDENT) return copy_buffer(field.dimension, lexer_.token_value.text);
+  char* end =
+      std::to_chars(field.dimension, field.dimension + kNameSize - 1, lexer_.token_value.number)
+          .ptr;
   *end = '\0';
 }
 
-// The field's action at its ";": the entry that holds its texts joins the
-// record, when the record has room, the type has the form the field uses and
-// the field's names mean nothing else yet.
-void Parser::add_field(FieldEntry& entry, bool user_type, bool is_array) {
-  if (failed()) return;
+// The field's action at its ";": the field joins the record when the record
+// has room, the type has the form the field uses and the field's names mean
+// nothing else yet.
+bool Parser::add_field(const FieldEntry& field, bool user_type) {
   FieldTable& fields = tables_.fields;
   if (fields.count >= kMaxFields) return fail_action(DdlError::too_many_fields);
-  const PredefinedType* predefined = find_predefined_type(entry.type_name);
+  const PredefinedType* predefined = find_predefined_type(field.type_name);
   if (!user_type && predefined == nullptr) return fail_action(DdlError::undefined_data_type);
   if (user_type && predefined != nullptr) return fail_action(DdlError::predefined_data_type);
+  FieldEntry& entry = fields.entries[fields.count];
+  entry = field;
   entry.predefined = predefined;
-  if (!is_array) entry.dimension[0] = '\0';
   char (&macro)[kMacroNameSize] = record_names_.field_macros[fields.count];
   make_field_macro(macro, entry.name);
   if (NameClash clash = names_.add_field(fields.entries, fields.count, macro))
     return fail_action(clash.error, clash.name);
   ++fields.count;
+  return true;
 }
 
 // The record's action at its final ";": once its own names are found to
 // mean nothing else yet, both sections are written before anything behind
 // the record is read, and the field table starts afresh.
-void Parser::write_record(const char* name) {
-  if (failed()) return;
+bool Parser::write_record(const char* name) {
   FieldTable& fields = tables_.fields;
   make_record_names(record_names_, name, fields.entries[0].name, tables_.data_files);
   if (NameClash clash = names_.add_record(record_names_, fields.count))
     return fail_action(clash.error, clash.name);
   generator_.write_record(name, record_names_, fields.count, fields.entries);
   fields.count = 0;
+  return true;
 }
 
-// The entry the field being parsed will occupy; the spare one when the
-// record is full.
-FieldEntry& Parser::pending_field() {
-  FieldTable& fields = tables_.fields;
-  return fields.count < kMaxFields ? fields.entries[fields.count] : spare_field_;
-}
-
-bool Parser::failed() const { return status_ != kAccepted; }
-
-// The look-ahead token, read from the analyser only when none is held. Once
-// the parse has failed nothing more is read, and the input ends there.
+// The look-ahead token, read from the analyser only when none is held.
 int Parser::peek() {
-  if (failed()) return 0;
   if (!have_lookahead_) {
     lookahead_ = lexer_.next_token();
     have_lookahead_ = true;
@@ -243,29 +223,32 @@ int Parser::peek() {
 
 void Parser::shift() { have_lookahead_ = false; }
 
-void Parser::expect(int token) {
+bool Parser::expect(int token) {
   if (peek() != token) return reject(peek());
   shift();
+  return true;
 }
 
 // Shifts a TOK_IDENT, keeping its text.
-void Parser::expect_ident(char (&text)[kNameSize]) {
+bool Parser::expect_ident(char (&text)[kNameSize]) {
   if (peek() != TOK_IDENT) return reject(peek());
   copy_buffer(text, lexer_.token_value.text);
   shift();
+  return true;
 }
 
 // A token that cannot continue the input. A negative one is an error the
 // analyser has already reported.
-void Parser::reject(int token) {
-  if (failed()) return;
+bool Parser::reject(int token) {
   if (token >= 0) ddl_error(reporter_, lexer_.line_number, DdlError::syntax_error);
   status_ = kSyntaxError;
+  return false;
 }
 
-void Parser::fail_action(DdlError error, const char* name) {
+bool Parser::fail_action(DdlError error, const char* name) {
   ddl_error(reporter_, lexer_.line_number, error, name);
   status_ = kActionFailed;
+  return false;
 }
 
 }  // namespace ddl

@@ -24,41 +24,38 @@ class Parser {
   int parse_ddl();
 
  private:
-  void statement();
-  void file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]);
-  void data_file_statement();
-  void index_file_statement();
-  void record_statement();
-  void field_list();
-  void field();
-  void key_attribute(FieldEntry& entry);
-  void field_type(FieldEntry& entry, bool& user_type);
-  void array_part(FieldEntry& entry, bool& is_array);
-  void dimension(FieldEntry& entry);
+  // Each parse function and each action that can fail returns false once the
+  // parse has failed (see parser.cpp).
+  bool statement();
+  bool file_statement(int keyword, char (&file_name)[kNameSize], char (&owner)[kNameSize]);
+  bool data_file_statement();
+  bool index_file_statement();
+  bool record_statement();
+  bool field_list();
+  bool field();
+  bool key_attribute(FieldEntry& field);
+  bool field_type(FieldEntry& field, bool& user_type);
+  bool array_part(FieldEntry& field);
+  bool dimension(FieldEntry& field);
 
-  // The actions; each does nothing once the parse has failed.
+  // The actions.
   template <typename Table, typename Entry>
-  void add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
+  bool add_file_entry(Table& table, int capacity, char (Entry::*owner_member)[kNameSize],
                       const char* file_name, const char* owner, DdlError error_when_full);
-  void store_key_flags(FieldEntry& entry, std::int16_t flags);
-  void store_dimension(FieldEntry& entry, int token);
-  void add_field(FieldEntry& entry, bool user_type, bool is_array);
-  void write_record(const char* name);
-  FieldEntry& pending_field();
+  void store_dimension(FieldEntry& field, int token);
+  bool add_field(const FieldEntry& field, bool user_type);
+  bool write_record(const char* name);
 
-  bool failed() const;
   int peek();
   void shift();
-  void expect(int token);
-  void expect_ident(char (&text)[kNameSize]);
-  void reject(int token);
-  void fail_action(DdlError error, const char* name = nullptr);
+  bool expect(int token);
+  bool expect_ident(char (&text)[kNameSize]);
+  bool reject(int token);
+  bool fail_action(DdlError error, const char* name = nullptr);
 
   int status_ = 0;  // the result so far: accepted until an error sets it for good
   bool have_lookahead_ = false;
   int lookahead_ = 0;
-  // Takes the texts of a field that finds its record full; its action fails.
-  FieldEntry spare_field_ = {};
 
   Lexer& lexer_;
   Tables& tables_;

@@ -2,6 +2,7 @@
 // files apart, opening files, the standard descriptors found closed.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
 namespace ddl {
@@ -15,6 +16,12 @@ bool same_file(const char* name, std::FILE* stream);
 // fopen, refusing a directory; on failure nullptr, with `error` set to the
 // reason, EISDIR for a directory on every system.
 std::FILE* open_file(const char* path, const char* mode, int& error);
+
+// Reads up to `size` bytes of `stream` into `buffer`: those that have
+// arrived, waiting only while none have (a whole block of a regular file,
+// what a pipe or a terminal holds). Returns their count, 0 at the end; a
+// failed read sets `error` to its reason, behind the bytes it still brought.
+std::size_t read_arrived(std::FILE* stream, char* buffer, std::size_t size, int& error);
 
 // A write beyond the file-size limit then fails as a full disk does, rather
 // than ending the program (where the system has such a limit).

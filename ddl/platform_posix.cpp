@@ -33,6 +33,21 @@ std::FILE* open_file(const char* path, const char* mode, int& error) {
   return stream;
 }
 
+std::size_t read_arrived(std::FILE* stream, char* buffer, std::size_t size, int& error) {
+  int descriptor = fileno(stream);
+  if (descriptor < 0) {
+    // A stream without a descriptor, in memory or read by a function of its
+    // maker's: the C library reads it and fills the whole block.
+    std::size_t got = std::fread(buffer, 1, size, stream);
+    if (got < size && std::ferror(stream)) error = errno;
+    return got;
+  }
+  ssize_t got = read(descriptor, buffer, size);
+  if (got >= 0) return std::size_t(got);
+  error = errno;
+  return 0;
+}
+
 void ignore_file_size_limit_signal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool open_closed_standard_streams() {

@@ -48,6 +48,15 @@ std::FILE* open_file(const char* path, const char* mode, int& error) {
   return nullptr;
 }
 
+// The descriptor's own read: in text mode, as the stream was opened, it turns
+// CR LF into LF as the C library's reads do.
+std::size_t read_arrived(std::FILE* stream, char* buffer, std::size_t size, int& error) {
+  int got = _read(_fileno(stream), buffer, static_cast<unsigned>(size));
+  if (got >= 0) return std::size_t(got);
+  error = errno;
+  return 0;
+}
+
 // Windows has no file-size limit signal.
 void ignore_file_size_limit_signal() {}
 

@@ -14,6 +14,7 @@
 #include "ddl/driver.h"
 #include "ddl/tables.h"
 #include "tests/support/capture.h"
+#include "tests/support/reporter.h"
 #include "tests/support/temp_files.h"
 
 namespace fault {
@@ -79,18 +80,16 @@ class FixedCapture {
 // its messages go to `messages`.
 inline int translate_streams(std::FILE* ddl_stream, std::FILE* h_stream, std::FILE* i_stream,
                              std::string& messages) {
-  Capture err;
-  ddl::Reporter reporter{};
-  std::snprintf(reporter.program_name, sizeof reporter.program_name, "skemac");
-  reporter.err = err.stream();
+  CapturedReporter reporter;
   ddl::Tables tables{};
   if (ddl::allocate_tables(tables) != 0) std::abort();
   char h_name[] = "schema.h", i_name[] = "schema.i";
   const ddl::Outputs outputs = {
       {{".h", h_name, h_stream, nullptr}, {".i", i_name, i_stream, nullptr}}};
-  int result = ddl::translate_ddl(ddl_stream, outputs, "SCHEMA", tables, reporter);
+  int result = ddl::translate_ddl(ddl_stream, outputs, "SCHEMA", tables,
+                                  reporter.reporter());
   ddl::release_tables(tables);
-  messages = err.text();
+  messages = reporter.messages();
   return result;
 }
 

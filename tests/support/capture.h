@@ -1,4 +1,6 @@
-// A stream whose writes collect in memory, so tests can compare whole outputs.
+// A stream whose writes a test reads back, so that it can compare whole
+// outputs: a temporary file, which the system removes when it is closed, so
+// that it works alike on every platform.
 #pragma once
 
 #include <cstdio>
@@ -7,25 +9,24 @@
 
 class Capture {
  public:
-  Capture() : stream_(open_memstream(&text_, &length_)) {
+  Capture() : stream_(std::tmpfile()) {
     if (stream_ == nullptr) std::abort();
   }
-  ~Capture() {
-    std::fclose(stream_);
-    std::free(text_);
-  }
+  ~Capture() { std::fclose(stream_); }
   Capture(const Capture&) = delete;
   Capture& operator=(const Capture&) = delete;
 
   std::FILE* stream() const { return stream_; }
-  // Everything written so far.
+  // Everything written so far; writes go on behind it.
   std::string text() {
     std::fflush(stream_);
-    return std::string(text_, length_);
+    std::string text(std::size_t(std::ftell(stream_)), '\0');
+    std::fseek(stream_, 0, SEEK_SET);
+    text.resize(std::fread(text.data(), 1, text.size(), stream_));
+    std::fseek(stream_, 0, SEEK_END);
+    return text;
   }
 
  private:
-  char* text_ = nullptr;
-  std::size_t length_ = 0;
   std::FILE* stream_;
 };

@@ -151,6 +151,8 @@ TEST(ConvertString, QuotedStretches) {
        padded("\"a'b\" C", 20)},
       {"blanks behind a stretch form a new run", "a 'b'   c", SC_QUOTED | SC_SQUEEZE, 20,
        padded("a 'b' c", 20)},
+      {"a blank behind a stretch that ends in one", "'a ' b", SC_QUOTED | SC_SQUEEZE, 10,
+       padded("'a ' b", 10)},
       {"a stretch at the size limit", "ab'cdef'", SC_QUOTED | SC_UPPER, 5, "AB'cd"},
       {"a stretch at the size limit with SC_RTRIM", "ab'cdef'", SC_QUOTED | SC_UPPER | SC_RTRIM,
        5, "AB'c\0"s},

@@ -2,20 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "tests/support/capture.h"
-#include "tests/support/scripted_stream.h"
+#include "tests/support/reporter.h"
 #include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
-
-using Script = std::vector<ScriptedStream::Step>;
-const ScriptedStream::Step kFailedRead = ScriptedStream::Step::failed_read();
 
 const char* keyword_name(int token) {
   switch (token) {
@@ -42,17 +36,11 @@ std::string describe(int token, const Lexer& lexer) {
   return "char " + std::to_string(token);
 }
 
-// A lexer over a scripted ddl stream, reporting into an in-memory error
-// stream.
+// A lexer over a ddl text, reporting into a reporter that keeps its messages.
 class LexerUnderTest {
  public:
-  explicit LexerUnderTest(std::string text) : LexerUnderTest(Script{std::move(text)}) {}
-
-  explicit LexerUnderTest(Script script)
-      : source_(std::move(script)), stream_(source_.open()), reporter_(make_reporter(err_.stream())),
-        lexer_(stream_, reporter_) {}
-
-  ~LexerUnderTest() { std::fclose(stream_); }
+  explicit LexerUnderTest(std::string text)
+      : text_(std::move(text)), lexer_(ByteSource(text_), reporter_.reporter()) {}
 
   std::string next() { return describe(lexer_.next_token(), lexer_); }
 
@@ -68,21 +56,11 @@ class LexerUnderTest {
     }
   }
 
-  std::string errors() { return err_.text(); }
-  int reads_after_failure() const { return source_.reads_after_failure(); }
+  std::string errors() { return reporter_.messages(); }
 
  private:
-  static Reporter make_reporter(std::FILE* err) {
-    Reporter reporter{};
-    std::strcpy(reporter.program_name, "skemac");
-    reporter.err = err;
-    return reporter;
-  }
-
-  ScriptedStream source_;
-  std::FILE* stream_;
-  Capture err_;
-  Reporter reporter_;
+  std::string text_;
+  CapturedReporter reporter_;
   Lexer lexer_;
 };
 
@@ -152,6 +130,8 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
        {"char 34", "ident[/* x */]", "char 34", "char 59", "end"}},
       {"quote at the end of a line", "a \"\nb \"\n",
        {"ident[a]", "char 34", "ident[]", "ident[b]", "char 34", "end"}},
+      {"a string its line cuts off is closed by the next quote only", "\"a\n; \"b\"",
+       {"char 34", "ident[a]", "char 59", "char 34", "ident[b]", "char 34", "ident[]", "end"}},
       {"slash-star-slash is a whole comment", "/*/ word", {"ident[word]", "end"}},
       {"second comment on a line is not one", "/* a */ /* b */",
        {"char 47", "char 42", "ident[b]", "char 42", "char 47", "end"}},
@@ -162,6 +142,8 @@ TEST(Lexer, CutsTokensAsTheLanguageSays) {
       {"bytes above 127 are single characters", "\xC8x ab\x80",
        {"char 200", "ident[x]", "ident[ab]", "char 128", "end"}},
       {"other control characters vanish", "a\x01\x7f b\x1b", {"ident[a]", "ident[b]", "end"}},
+      {"the code 31 is a control character", "\"a\x1f" "b.dat\" {\x1f t",
+       {"char 34", "ident[ab.dat]", "char 34", "char 123", "ident[t]", "end"}},
   };
   for (const TokenCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -259,31 +241,6 @@ TEST(Lexer, ReportsLexicalErrorsAndConsumesNothing) {
     SCOPED_TRACE(c.name);
     LexerUnderTest input(c.text);
     expect_error(input, c, input.all_tokens());
-  }
-}
-
-// Every line read before a failed read is tokenised first; the failure is
-// reported once, and the stream is not read again.
-TEST(Lexer, ReportsAFailedReadOnceAndNeverRetriesIt) {
-  struct ReadCase {
-    const char* name;
-    Script script;
-    Tokens tokens;
-  };
-  const ReadCase cases[] = {
-      {"between tokens", {"data\n", kFailedRead, "file\n"}, {"data", "error -1"}},
-      {"inside a comment", {"/* open\n", kFailedRead, "*/ file\n"}, {"error -1"}},
-      {"in the middle of a line", {"data\nfi", kFailedRead, "le\n"}, {"data", "error -1"}},
-      {"at the first read", {kFailedRead, "data\n"}, {"error -1"}},
-  };
-  for (const ReadCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    LexerUnderTest input(c.script);
-    EXPECT_EQ(input.all_tokens(), c.tokens);
-    EXPECT_EQ(input.next(), "error -1");
-    EXPECT_EQ(input.next(), "error -1");
-    EXPECT_EQ(input.reads_after_failure(), 0);
-    EXPECT_EQ(input.errors(), "reading ddl file: Input/output error\n");
   }
 }
 

@@ -2,83 +2,42 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "tests/support/capture.h"
-#include "tests/support/scripted_stream.h"
+#include "tests/support/reporter.h"
 #include "tests/support/small_stack.h"
 
 namespace ddl {
 namespace {
 
-// A ddl stream over a text that hands out one line per read of the stream.
-class LineSource {
- public:
-  explicit LineSource(std::string text, bool fail_at_end = false)
-      : text_(std::move(text)), fail_at_end_(fail_at_end) {}
-
-  std::FILE* open() {
-    cookie_io_functions_t functions{};
-    functions.read = &LineSource::read;
-    return fopencookie(this, "r", functions);
-  }
-
- private:
-  static ssize_t read(void* cookie, char* buffer, std::size_t size) {
-    auto* source = static_cast<LineSource*>(cookie);
-    std::string& text = source->text_;
-    if (source->position_ == text.size()) {
-      if (!source->fail_at_end_) return 0;
-      errno = EIO;
-      return -1;
-    }
-    std::size_t end = text.find('\n', source->position_);
-    std::size_t length = (end == std::string::npos ? text.size() : end + 1) - source->position_;
-    if (length > size) length = size;
-    std::memcpy(buffer, text.data() + source->position_, length);
-    source->position_ += length;
-    return ssize_t(length);
-  }
-
-  std::string text_;
-  bool fail_at_end_;
-  std::size_t position_ = 0;
-};
-
-// One parse over in-memory streams, with tables, analyser and generator as
-// the driver would give it. The field table has one guard entry behind its
-// 60, filled with a pattern no store of the parser may touch.
+// One parse of a ddl text into in-memory outputs, with tables, analyser and
+// generator as the driver would give it. The field table has one guard entry
+// behind its 60, filled with a pattern no store of the parser may touch.
 class ParseRun {
  public:
-  explicit ParseRun(LineSource& source) : ParseRun(source.open()) {}
-
-  // The stream is closed at the end of the run.
-  explicit ParseRun(std::FILE* ddl)
-      : ddl_(ddl),
+  explicit ParseRun(std::string ddl)
+      : ddl_(std::move(ddl)),
         data_files_(kMaxDataFiles),
         index_files_(kMaxIndexFiles),
         fields_(kMaxFields + 1),
         tables_{{data_files_.data(), 0}, {index_files_.data(), 0}, {fields_.data(), 0}},
-        reporter_(make_reporter(err_.stream())),
-        lexer_(ddl_, reporter_),
+        lexer_(ByteSource(ddl_), reporter_.reporter()),
         names_("SCHEMA", tables_.data_files),
-        generator_(tables_, outputs_, reporter_),
-        parser(lexer_, tables_, names_, generator_, reporter_) {
+        generator_(tables_, outputs_, reporter_.reporter()),
+        parser(lexer_, tables_, names_, generator_, reporter_.reporter()) {
     std::memset(&fields_[kMaxFields], kGuardByte, sizeof(FieldEntry));
   }
-  ~ParseRun() { std::fclose(ddl_); }
 
   int parse() { return parser.parse_ddl(); }
   std::string h_text() { return h_.text(); }
   std::string i_text() { return i_.text(); }
-  std::string errors() { return err_.text(); }
+  std::string errors() { return reporter_.messages(); }
   Tables& tables() { return tables_; }
   const FieldEntry& field(int index) const { return fields_[std::size_t(index)]; }
+  long line_number() const { return lexer_.line_number; }
 
   bool guard_entry_untouched() const {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&fields_[kMaxFields]);
@@ -91,20 +50,13 @@ class ParseRun {
  private:
   static constexpr unsigned char kGuardByte = 0xA5;
 
-  static Reporter make_reporter(std::FILE* err) {
-    Reporter reporter{};
-    std::strcpy(reporter.program_name, "skemac");
-    reporter.err = err;
-    return reporter;
-  }
-
-  std::FILE* ddl_;
-  Capture h_, i_, err_;
+  std::string ddl_;
+  Capture h_, i_;
   std::vector<DataFileEntry> data_files_;
   std::vector<IndexFileEntry> index_files_;
   std::vector<FieldEntry> fields_;
   Tables tables_;
-  Reporter reporter_;
+  CapturedReporter reporter_;
   Lexer lexer_;
   NameSet names_;
   char h_name_[9] = "schema.h";
@@ -123,8 +75,7 @@ struct Outcome {
 };
 
 Outcome parse_text(const std::string& text) {
-  LineSource source(text);
-  ParseRun run(source);
+  ParseRun run(text);
   int result = run.parse();
   return {result, run.errors()};
 }
@@ -231,17 +182,28 @@ TEST(ParserLanguage, ResultsAndMessages) {
   }
 }
 
-// The sections of the record below: data file, index file and record
-// statements, a record of three fields of the three forms. The key field
-// without an index file is reported as the record is written.
-const char kEmployee[] =
-    "data file \"emp.dat\" contains employee;\n"
-    "index file \"empno.ndx\" contains empno;\n"
-    "record employee {\n"
-    "unique key t_int empno;\n"
-    "key t_string name[30];\n"
-    "money : money_t pay;\n"
-    "};\n";
+// A syntax error in any part of a field ends the parse there: one message,
+// no line read behind the error's, and nothing written of the record, though
+// good fields follow.
+TEST(ParserLanguage, ASyntaxErrorInAFieldEndsTheParse) {
+  const char* fields[] = {
+      "unique t_int a;", "key unique t_int a;", "t_int : ; a;", "t_int ;",
+      "t_int a[;",       "t_int a[4;",          "t_int a b;",
+  };
+  for (const char* field : fields) {
+    SCOPED_TRACE(field);
+    ParseRun run(std::string("data file \"r.dat\" contains r;\nrecord r {\n") + field +
+                 "\nt_int b;\n};\nrecord s { t_int c; };\n");
+    EXPECT_EQ(run.parse(), 1);
+    EXPECT_EQ(run.errors(), "skemac: syntax error near line 3.\n");
+    EXPECT_EQ(run.line_number(), 3);
+    EXPECT_EQ(run.h_text(), "");
+    EXPECT_EQ(run.i_text(), "");
+  }
+}
+
+// The sections of the record below, after its data file and index file
+// statements: a record of three fields of the three forms.
 const char kEmployeeHeader[] =
     "/* vorla name */\n"
     "#define EMPLOYEE\t\"emp.dat\"\n"
@@ -286,45 +248,11 @@ const char kEmployeeList[] =
     "};\n"
     "\n";
 
-// A record is written at its final ";", before the analyser reads on: a
-// read that fails right behind the record leaves the record's sections in
-// the outputs, and is reported after them. The failure ends the parse, so
-// nothing that a read after it would bring is written, nor a record it cuts
-// short.
-TEST(ParserTiming, ARecordIsWrittenAtItsFinalSemicolon) {
-  const std::string employee = kEmployee;
-  const std::string second = "record second {\nt_int x;\n};\n";
-  const ScriptedStream::Step failed_read = ScriptedStream::Step::failed_read();
-  struct Case {
-    const char* label;
-    std::vector<ScriptedStream::Step> script;
-    std::string h, i, errors;
-  };
-  const std::string written = "Index file name for key name missing.\n";
-  const std::string failed = "reading ddl file: Input/output error\n";
-  const Case cases[] = {
-      {"failed read behind the record", {employee, failed_read, second}, kEmployeeHeader,
-       kEmployeeList, written + failed},
-      {"failed read in the next record", {employee + "record second {\n", failed_read, "t_int x;\n};\n"},
-       kEmployeeHeader, kEmployeeList, written + failed},
-      {"failed read before the final semicolon", {employee.substr(0, employee.size() - 2), failed_read, ";\n"},
-       "", "", failed},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.label);
-    ScriptedStream source(c.script);
-    ParseRun run(source.open());
-    EXPECT_EQ(run.parse(), 1);
-    EXPECT_EQ(run.errors(), c.errors);
-    EXPECT_EQ(run.h_text(), c.h);
-    EXPECT_EQ(run.i_text(), c.i);
-  }
-}
-
-// The statements with one token to a line (a quoted string stays on its
-// line) give the same sections.
+// A record over many lines, one token to a line (a quoted string stays on
+// its line), gives its sections. The key field without an index file is
+// reported as the record is written.
 TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
-  LineSource source(
+  ParseRun run(
       "data\nfile\n\"emp.dat\"\ncontains\nemployee\n;\n"
       "index\nfile\n\"empno.ndx\"\ncontains\nempno\n;\n"
       "record\nemployee\n{\n"
@@ -332,7 +260,6 @@ TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
       "key\nt_string\nname\n[\n30\n]\n;\n"
       "money\n:\nmoney_t\npay\n;\n"
       "}\n;\n");
-  ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(), "Index file name for key name missing.\n");
   EXPECT_EQ(run.h_text(), kEmployeeHeader);
@@ -342,8 +269,7 @@ TEST(ParserTiming, ARecordOverManyLinesGivesItsSections) {
 // A field without a key attribute has no key flags, also where the field of
 // an earlier record had them.
 TEST(ParserTiming, KeyFlagsBelongToTheirFieldAlone) {
-  LineSource source("record ra {\nunique key t_int a;\n};\nrecord rb {\nt_int b;\n};\n");
-  ParseRun run(source);
+  ParseRun run("record ra {\nunique key t_int a;\n};\nrecord rb {\nt_int b;\n};\n");
   ASSERT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(),
             "Data file name for record ra missing.\n"
@@ -372,12 +298,31 @@ TEST(ParserTiming, KeyFlagsBelongToTheirFieldAlone) {
             "\n");
 }
 
+// A numeric dimension keeps nothing of a longer one that an earlier record
+// had at its place.
 TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
-  LineSource source(
-      "data file \"r.dat\" contains r;\nrecord r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
-  ParseRun run(source);
+  ParseRun run(
+      "data file \"q.dat\" contains q;\ndata file \"r.dat\" contains r;\n"
+      "record q { t_char x[100]; };\n"
+      "record r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
   ASSERT_EQ(run.parse(), 0);
+  EXPECT_EQ(run.errors(), "");
   EXPECT_EQ(run.h_text(),
+            "/* vorla name */\n"
+            "#define Q\t\"q.dat\"\n"
+            "\n"
+            "/* record definition */\n"
+            "typedef struct {\n"
+            "\tchar x[100];\n"
+            "} q_t;\n"
+            "\n"
+            "/* field names */\n"
+            "#define X\t\t(0)\n"
+            "#define XFLDC\t\t(1)\n"
+            "\n"
+            "/* field definition list */\n"
+            "extern const vlfield_t xfldv[XFLDC];\n"
+            "\n"
             "/* vorla name */\n"
             "#define R\t\"r.dat\"\n"
             "\n"
@@ -404,28 +349,23 @@ TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
 // accepted file of the record alone gives.
 TEST(ParserTiming, ErrorsBehindARecordLeaveItsSectionsWritten) {
   const std::string record = "data file \"r.dat\" contains r;\nrecord r {\nkey t_int a[4];\n};\n";
-  LineSource clean_source(record);
-  ParseRun clean(clean_source);
+  ParseRun clean(record);
   ASSERT_EQ(clean.parse(), 0);
   ASSERT_EQ(clean.errors(), "Index file name for key a missing.\n");
 
   struct Case {
     const char* label;
     std::string rest;
-    bool fail_at_end;
     std::string errors;
   };
   const Case cases[] = {
-      {"identifier too long", word(45) + "\n", false, "skemac: Identifier too long near line 5.\n"},
-      {"comment never closed", "/* open\n", false,
-       "skemac: Unexpected eof in comment near line 6.\n"},
-      {"failing read", "", true, "reading ddl file: Input/output error\n"},
-      {"syntax error", "compound\n", false, "skemac: syntax error near line 5.\n"},
+      {"identifier too long", word(45) + "\n", "skemac: Identifier too long near line 5.\n"},
+      {"comment never closed", "/* open\n", "skemac: Unexpected eof in comment near line 6.\n"},
+      {"syntax error", "compound\n", "skemac: syntax error near line 5.\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    LineSource source(record + c.rest, c.fail_at_end);
-    ParseRun run(source);
+    ParseRun run(record + c.rest);
     EXPECT_EQ(run.parse(), 1);
     EXPECT_EQ(run.errors(), "Index file name for key a missing.\n" + c.errors);
     EXPECT_EQ(run.h_text(), clean.h_text());
@@ -447,8 +387,7 @@ TEST(ParserFieldTable, SixtyFirstFieldIsStoredNowhere) {
   };
   for (const char* field : sixty_first) {
     SCOPED_TRACE(field);
-    LineSource source("record r {\n" + fields_text(60) + field + "};\n");
-    ParseRun run(source);
+    ParseRun run("record r {\n" + fields_text(60) + field + "};\n");
     EXPECT_EQ(run.parse(), -1);
     EXPECT_EQ(run.errors(), "skemac: Too many fields in record near line 62.\n");
     EXPECT_EQ(run.tables().fields.count, 60);
@@ -461,10 +400,10 @@ TEST(ParserFieldTable, SixtyFirstFieldIsStoredNowhere) {
 }
 
 TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
-  LineSource source("data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\n"
-                    "record r {\n" + fields_text(60) + "};\nrecord s {\n" +
-                    fields_text(60, "g") + "};\n");
-  ParseRun run(source);
+  ParseRun run(
+      "data file \"r.dat\" contains r;\ndata file \"s.dat\" contains s;\n"
+      "record r {\n" +
+      fields_text(60) + "};\nrecord s {\n" + fields_text(60, "g") + "};\n");
   EXPECT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(), "");
   EXPECT_EQ(run.tables().fields.count, 0);
@@ -472,11 +411,10 @@ TEST(ParserFieldTable, TwoRecordsOfSixtyFields) {
 }
 
 TEST(ParserFieldTable, LaterRecordOverwritesOnlyItsOwnEntries) {
-  LineSource source(
+  ParseRun run(
       "data file \"r.dat\" contains r;\n"
       "record first { key m : m_t a[2]; t_int b; t_int c; key t_long d[4]; m : m_t e[LEN]; };\n"
       "record second { t_char x; t_char y; t_char z; };\n");
-  ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
   EXPECT_EQ(run.tables().fields.count, 0);
   const char* names[] = {"x", "y", "z", "d", "e"};
@@ -518,8 +456,7 @@ TEST(ParserFileTables, LimitsOfFiftyAndOneHundred) {
     SCOPED_TRACE(c.label);
     std::string text;
     for (int k = 0; k < c.count; ++k) text += c.statement;
-    LineSource source(text);
-    ParseRun run(source);
+    ParseRun run(text);
     EXPECT_EQ(run.parse(), c.result);
     EXPECT_EQ(run.errors(), c.errors);
     Tables& tables = run.tables();
@@ -541,8 +478,7 @@ TEST(ParserLines, TwoHundredRecordsOnOneLine) {
     lines += record + "\n";
   }
   ASSERT_GT(one_line.size(), 20000u);
-  LineSource long_source(one_line + "\n"), short_source(lines);
-  ParseRun long_run(long_source), short_run(short_source);
+  ParseRun long_run(one_line + "\n"), short_run(lines);
   ASSERT_EQ(short_run.parse(), 0);
   EXPECT_EQ(long_run.parse(), 0);
   EXPECT_EQ(long_run.errors(), short_run.errors());
@@ -632,8 +568,7 @@ TEST(ParserStack, TwentyThousandRecordsInASmallStack) {
   int result = -2;
   std::string errors;
   auto parse = [&] {
-    LineSource source(text);
-    ParseRun run(source);
+    ParseRun run(text);
     result = run.parse();
     errors = run.errors();
   };

@@ -40,17 +40,17 @@ TEST(PredefinedTypes, EachGivesItsCTypeInTheGeneratedRecord) {
     elements += std::string("\t t_") + (row[0] + 2) + ",\n";
   }
   ddl += "};\n";
-  std::FILE* ddl_stream = fmemopen(ddl.data(), ddl.size(), "r");
-  Capture h, i, err;
+  Capture ddl_stream, h, i, err;
+  std::fputs(ddl.c_str(), ddl_stream.stream());
+  std::rewind(ddl_stream.stream());
   Reporter reporter{"skemac", err.stream(), nullptr};
   Tables tables{};
   ASSERT_EQ(allocate_tables(tables), 0);
   char h_name[] = "s.h", i_name[] = "s.i";
   const Outputs outputs = {
       {{".h", h_name, h.stream(), nullptr}, {".i", i_name, i.stream(), nullptr}}};
-  int result = translate_ddl(ddl_stream, outputs, "S", tables, reporter);
+  int result = translate_ddl(ddl_stream.stream(), outputs, "S", tables, reporter);
   release_tables(tables);
-  std::fclose(ddl_stream);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(err.text(), "");
   std::string h_text = h.text();

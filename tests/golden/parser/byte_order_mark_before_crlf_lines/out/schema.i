@@ -1,0 +1,27 @@
+#ifndef SCHEMA_I	/* prevent multiple includes */
+#define SCHEMA_I
+
+#include <quarn.h>	/* ansi compatiblity macros */
+
+/* ansi headers */
+#ifdef AC_HDRS
+#include <stddef.h>
+#endif
+
+/* libray headers */
+#include <vorla.h>
+
+/* local headers */
+#include "schema.h"
+
+/* field definition list */
+const vlfield_t afldv[] = {
+	{offsetof(r_t, a),
+	 sizeofm(r_t, a),
+	 t_int,
+	 0,
+	 ""
+	},
+};
+
+#endif	/* #ifndef SCHEMA_I */
