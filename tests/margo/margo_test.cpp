@@ -20,6 +20,13 @@ using namespace std::string_literals;
 
 const std::string M(10, ' ');
 
+// A copy behind ten blanks, as margo prints.
+CopyResult copy_with_margin(std::FILE* fp1, std::FILE* printer) {
+  MarginCopy margin_copy(M);
+  EXPECT_TRUE(margin_copy.has_storage());
+  return margin_copy.copy(fp1, printer);
+}
+
 // A temporary stream holding `bytes`, positioned at its start.
 std::FILE* stream_of(const std::string& bytes) {
   std::FILE* stream = temp_stream();
@@ -162,12 +169,10 @@ TEST(ReadWord, TakesOneWholeWord) {
 }
 
 TEST(OpenInput, PromptsWhenTheNamedFileCannotBeOpened) {
-  char missing[] = "no-such-file.txt", program[] = "margo";
-  char* argv[] = {program, missing, nullptr};
   std::FILE* console_in = stream_of("  /dev/null\n");
   std::FILE* console_out = temp_stream();
   InputFile input;
-  EXPECT_TRUE(open_input(2, argv, console_in, console_out, input));
+  EXPECT_TRUE(open_input("no-such-file.txt", console_in, console_out, input));
   EXPECT_EQ(std::string(input.name), "/dev/null");
   EXPECT_EQ(contents(console_out), "\nEnter filename ---> ");
   std::fclose(console_in);
@@ -272,7 +277,7 @@ TEST(OpenPrinter, FailsCleanlyWhenNothingCanBeOpened) {
     }
     EXPECT_EQ(error, EMFILE);
     EXPECT_EQ(printer.stream, nullptr);
-    EXPECT_EQ(printer.command, 0);
+    EXPECT_FALSE(printer.is_command);
     EXPECT_EQ(std::string(printer.name), destination.target);
   }
 }
