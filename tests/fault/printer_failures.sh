@@ -5,11 +5,15 @@
 #   (a job of several blocks) or at the close that flushes it (a short job);
 # - a print command that cannot be given its job for lack of memory: status
 #   1, and no command is started (not even on margo's own standard input).
-#   printer_failures.sh MARGO SEALED_PRINTER SPAWN_INTERPOSER
+# - no memory for the copy's working storage: status 1, and the printer is
+#   never opened. Not under a sanitizer, whose allocator would meet blocks
+#   that are not its own.
+#   printer_failures.sh MARGO SEALED_PRINTER SPAWN_INTERPOSER ALLOCATION_INTERPOSER
 set -u
 margo=$(realpath "$1")
 sealed_printer=$(realpath "$2")
 interposer=$(realpath "$3")
+allocation_interposer=$(realpath "$4")
 
 source "$(dirname "$0")/../support/work_directory.sh"
 
@@ -36,4 +40,11 @@ LD_PRELOAD=$interposer ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_l
 status=$?
 check "no memory for the command" 1 "margo: cannot open printer cat > job.out: Cannot allocate memory"
 [ ! -e job.out ] || fail "no memory for the command: the print command was started"
+
+if ! grep -q -a __asan_init "$margo"; then
+  LD_PRELOAD=$allocation_interposer MARGO_PRINTER=job.out "$margo" short.txt > stdout 2> stderr
+  status=$?
+  check "no memory for the copy" 1 "margo: error reading short.txt: Cannot allocate memory"
+  [ ! -e job.out ] || fail "no memory for the copy: the printer was opened"
+fi
 exit $failed
