@@ -72,13 +72,13 @@ int print_file(const char* file_name, const char* printer_setting, std::FILE* co
   return copy.read_error != 0 ? kFailureStatus : 0;
 }
 
-// Writes the help or the version; a console that cannot take it fails the run.
+// Writes the help or the version; a console that cannot take it fails the run
+// with the reason of the write that failed.
 int describe_program(Request request, const Reporter& reporter) {
-  errno = 0;
   if (request == Request::kHelp) report_help(reporter);
   else report_version(reporter);
   if (std::fflush(reporter.console) == 0 && !std::ferror(reporter.console)) return 0;
-  report_console_error(reporter, errno != 0 ? errno : EIO);
+  report_console_error(reporter, errno);
   return kFailureStatus;
 }
 
