@@ -20,7 +20,7 @@ bool is_directory(std::FILE* stream) {
 
 bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
   int c = std::getc(console_in);
-  while (c != EOF && is_white_space(c)) c = std::getc(console_in);
+  while (is_white_space(c)) c = std::getc(console_in);
   int length = 0;
   for (; c != EOF && !is_white_space(c); c = std::getc(console_in)) {
     // Cutting the word, or ending it at a NUL, would name another file.
