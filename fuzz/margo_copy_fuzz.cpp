@@ -42,7 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
   std::FILE* printer = open_memstream(&job, &job_length);
   check(fp1 != nullptr && printer != nullptr);
 
-  margo::CopyResult result = margo::copy_with_margin(fp1, printer);
+  margo::MarginCopy margin_copy("          ");
+  check(margin_copy.has_storage());
+  margo::CopyResult result = margin_copy.copy(fp1, printer);
   std::fclose(fp1);
   check(std::fclose(printer) == 0);
   check(result.read_error == 0 && result.write_error == 0);

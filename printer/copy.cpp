@@ -11,10 +11,14 @@ namespace margo {
 
 namespace {
 
-constexpr char kMargin[] = "          ";
-constexpr std::size_t kMarginLength = sizeof kMargin - 1;
 constexpr std::size_t kPieceLength = kLineSize - 1;
 constexpr char formfeed = '\f';
+
+// The printed text waits until a block's worth of whole pieces is in, so it
+// holds up to a block, one more margin and piece, and the form feed.
+std::size_t text_size(std::string_view margin) {
+  return kBlockSize + margin.size() + kPieceLength + sizeof formfeed;
+}
 
 // Writes `length` bytes; records the first failure's errno in `write_error`.
 bool write_bytes(const char* bytes, std::size_t length, std::FILE* printer, int& write_error) {
@@ -26,24 +30,26 @@ bool write_bytes(const char* bytes, std::size_t length, std::FILE* printer, int&
 
 }  // namespace
 
-CopyResult copy_with_margin(std::FILE* fp1, std::FILE* printer) {
+MarginCopy::MarginCopy(std::string_view margin)
+    : margin_(margin), storage_(static_cast<char*>(std::malloc(kBlockSize + text_size(margin)))) {}
+
+CopyResult MarginCopy::copy(std::FILE* fp1, std::FILE* printer) {
   CopyResult result;
-  char block[kBlockSize];
-  // The printed text, written out once a block's worth of whole pieces is in.
-  char text[kBlockSize + kMarginLength + kPieceLength + sizeof formfeed];
+  char* const block = storage_.get();
+  char* const text = block + kBlockSize;
   std::size_t length = 0;  // of the text
   std::size_t column = 0;  // bytes of the piece being read
   bool printing = true;
-  std::size_t got = sizeof block;
+  std::size_t got = kBlockSize;
   // A short read comes at the end of the file or with a read error.
-  while (printing && got == sizeof block) {
+  while (printing && got == kBlockSize) {
     errno = 0;
-    got = std::fread(block, 1, sizeof block, fp1);
+    got = std::fread(block, 1, kBlockSize, fp1);
     if (std::ferror(fp1)) result.read_error = errno != 0 ? errno : EIO;
     for (const char *next = block, *end = block + got; printing && next < end;) {
       if (column == 0) {
-        std::memcpy(text + length, kMargin, kMarginLength);
-        length += kMarginLength;
+        std::memcpy(text + length, margin_.data(), margin_.size());
+        length += margin_.size();
       }
       std::size_t part = std::min(kPieceLength - column, std::size_t(end - next));
       const void* line_end = std::memchr(next, '\n', part);
@@ -62,7 +68,7 @@ CopyResult copy_with_margin(std::FILE* fp1, std::FILE* printer) {
     }
   }
   // The piece being read when a read error came is not printed.
-  if (result.read_error != 0 && column != 0) length -= kMarginLength + column;
+  if (result.read_error != 0 && column != 0) length -= margin_.size() + column;
   text[length++] = formfeed;
   if (printing) write_bytes(text, length, printer, result.write_error);
   if (std::ferror(printer) && result.write_error == 0) result.write_error = EIO;

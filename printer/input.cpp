@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include "printer/printer.h"
-
 namespace margo {
 
 namespace {
@@ -22,7 +20,7 @@ bool is_directory(std::FILE* stream) {
 
 bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
   int c = std::getc(console_in);
-  while (c != EOF && is_white_space(c)) c = std::getc(console_in);
+  while (is_white_space(c)) c = std::getc(console_in);
   int length = 0;
   for (; c != EOF && !is_white_space(c); c = std::getc(console_in)) {
     // Cutting the word, or ending it at a NUL, would name another file.
@@ -32,7 +30,9 @@ bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]) {
     }
     filename[length++] = static_cast<char>(c);
   }
-  if (c != EOF) std::ungetc(c, console_in);
+  // The character after the word stays unread; ungetc leaves the stream as
+  // it is when the input has ended (c is EOF).
+  std::ungetc(c, console_in);
   filename[length] = '\0';
   return length > 0;
 }
@@ -46,10 +46,10 @@ std::FILE* open_text_file(const char* name) {
   return stream;
 }
 
-bool open_input(int argc, char** argv, std::FILE* console_in, std::FILE* console_out,
+bool open_input(const char* file_name, std::FILE* console_in, std::FILE* console_out,
                 InputFile& input) {
-  if (argc > 1) {
-    input.name = argv[1];
+  if (file_name != nullptr) {
+    input.name = file_name;
     input.fp1 = open_text_file(input.name);
     if (input.fp1 != nullptr) return true;
   }

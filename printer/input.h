@@ -30,14 +30,19 @@ struct InputFile {
 // kFileNameSize - 1 characters (it then names no file).
 bool read_word(std::FILE* console_in, char (&filename)[kFileNameSize]);
 
-// Opens `name` for reading in text mode, closed on exec. A directory counts
-// as a file that cannot be opened.
+// Opens `name` for reading in text mode, so that no print command started
+// later inherits it: a print command sees only its job, not the file it
+// comes from. In the platform's file.
+std::FILE* open_uninherited(const char* name);
+
+// Opens `name` as open_uninherited does. A directory counts as a file that
+// cannot be opened.
 std::FILE* open_text_file(const char* name);
 
-// Opens the file the first argument names; when there is none or it cannot be
-// opened, asks for a name at the prompt and opens that. False when no file
-// could be opened.
-bool open_input(int argc, char** argv, std::FILE* console_in, std::FILE* console_out,
+// Opens the file named on the command line; when there is none (null) or it
+// cannot be opened, asks for a name at the prompt and opens that. False when
+// no file could be opened.
+bool open_input(const char* file_name, std::FILE* console_in, std::FILE* console_out,
                 InputFile& input);
 
 }  // namespace margo

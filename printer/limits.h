@@ -1,5 +1,6 @@
 // Sizes of margo's fixed buffers and its exit statuses.
-// A size counts the terminating NUL: a buffer of n bytes holds n - 1 characters.
+// A size counts the terminating NUL: a buffer of n bytes holds n - 1
+// characters.
 #pragma once
 
 namespace margo {
@@ -12,10 +13,11 @@ inline constexpr int kLineSize = 100;
 // The file is read, and the printed text written, in blocks of this size.
 inline constexpr int kBlockSize = 65536;
 
-// Exit status after "Filename not found, program aborted": the message's length.
+// Exit status after "Filename not found, program aborted": the message's
+// length.
 inline constexpr int kNotFoundStatus = 36;
-// Exit status when the printer cannot be opened or names no print command, or
-// the file cannot be read.
+// Exit status when the printer cannot be opened or names no print command,
+// the file cannot be read, or the help or version cannot be written.
 inline constexpr int kFailureStatus = 1;
 // Exit status after a write error on the printer, as from a failing close.
 inline constexpr int kPrinterErrorStatus = 255;

@@ -3,11 +3,14 @@
 
 #include <cstdio>
 
+#include "printer/command_line.h"
+
 namespace margo {
 
-// Prints the file named by argv[1] or at the prompt on the printer that
-// printer_setting (MARGO_PRINTER) chooses. Returns the exit status.
-int run_margo(int argc, char** argv, const char* printer_setting, std::FILE* console_in,
+// Does what the command line asks: prints the file it names, or the one named
+// at the prompt, on the printer that printer_setting (MARGO_PRINTER) chooses;
+// or writes the help or the version on the console. Returns the exit status.
+int run_margo(const CommandLine& command_line, const char* printer_setting, std::FILE* console_in,
               std::FILE* console_out, std::FILE* errors);
 
 }  // namespace margo

@@ -32,13 +32,10 @@ struct Printer {
 
   std::FILE* stream = nullptr;
   const char* name = nullptr;  // the destination's target, for messages
-  long command = 0;            // process id of a print command, 0 for a path
+  bool is_command = false;     // the stream is a print command's standard input
+  long pid = 0;                // the print command's process on POSIX; Windows
+                               // keeps it behind the stream
 };
-
-// Opens `name` for reading in text mode, so that no print command started
-// later inherits it: a print command sees only its job, not the file it
-// comes from.
-std::FILE* open_uninherited(const char* name);
 
 // True when `path` names the regular file open on `stream`: printing a file
 // onto itself would truncate it before it is read.

@@ -22,12 +22,6 @@ bool is_open_file(const char* path, std::FILE* stream) {
          open_file.st_ino == named_file.st_ino;
 }
 
-std::FILE* open_uninherited(const char* name) {
-  std::FILE* stream = std::fopen(name, "r");
-  if (stream != nullptr) fcntl(fileno(stream), F_SETFD, FD_CLOEXEC);
-  return stream;
-}
-
 void set_signal_actions() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
@@ -80,17 +74,17 @@ int start_command(char* const argv[], Printer& printer) {
     return error;
   }
   printer.stream = stream;
-  printer.command = child;
+  printer.is_command = true;
+  printer.pid = child;
   return 0;
 }
 
+// margo catches no signal, so no signal interrupts the wait.
 void wait_for_command(pid_t child, CloseResult& result) {
   int status = 0;
-  while (waitpid(child, &status, 0) == -1) {
-    if (errno != EINTR) {
-      if (result.error == 0) result.error = errno;
-      return;
-    }
+  if (waitpid(child, &status, 0) == -1) {
+    if (result.error == 0) result.error = errno;
+    return;
   }
   if (WIFEXITED(status)) result.exit_status = WEXITSTATUS(status);
   else if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
@@ -122,8 +116,7 @@ CloseResult close_printer(Printer& printer) {
   CloseResult result;
   if (std::fclose(printer.stream) != 0) result.error = errno;
   printer.stream = nullptr;
-  if (printer.command > 0) wait_for_command(static_cast<pid_t>(printer.command), result);
-  printer.command = 0;
+  if (printer.is_command) wait_for_command(static_cast<pid_t>(printer.pid), result);
   return result;
 }
 

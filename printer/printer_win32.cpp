@@ -32,8 +32,6 @@ bool is_open_file(const char* path, std::FILE* stream) {
   return same;
 }
 
-std::FILE* open_uninherited(const char* name) { return std::fopen(name, "rN"); }
-
 // Windows has no signals a print job needs set.
 void set_signal_actions() {}
 
@@ -59,7 +57,7 @@ int open_printer(const Destination& destination, Printer& printer) {
     return open_for_writing(destination.target, printer.stream);
   printer.stream = _popen(destination.target, "w");
   if (printer.stream == nullptr) return errno != 0 ? errno : EIO;
-  printer.command = 1;
+  printer.is_command = true;
   return 0;
 }
 
@@ -71,9 +69,8 @@ CloseResult close_printer(Printer& printer) {
   if (std::fflush(printer.stream) != 0 || std::ferror(printer.stream))
     result.error = errno != 0 ? errno : EIO;
   errno = 0;
-  if (printer.command == 0) {
-    if (std::fclose(printer.stream) != 0 && result.error == 0)
-      result.error = errno != 0 ? errno : EIO;
+  if (!printer.is_command) {
+    if (std::fclose(printer.stream) != 0 && result.error == 0) result.error = errno;
   } else {
     int status = _pclose(printer.stream);
     if (status == -1) {

@@ -6,9 +6,17 @@
 namespace margo {
 
 struct Reporter {
-  std::FILE* console;  // the prompt's stream: a file that cannot be found
+  std::FILE* console;  // the prompt's stream: a file that cannot be found, the help
   std::FILE* errors;   // everything else
 };
+
+// The help of --help and the version line of --version, on the console.
+void report_help(const Reporter& reporter);
+void report_version(const Reporter& reporter);
+
+// "margo: error writing to standard output: <description of error>", when
+// the help or the version could not be written.
+void report_console_error(const Reporter& reporter, int error);
 
 // "Filename not found, program aborted" on the console.
 void report_file_not_found(const Reporter& reporter);

@@ -5,11 +5,20 @@
 #   (a job of several blocks) or at the close that flushes it (a short job);
 # - a print command that cannot be given its job for lack of memory: status
 #   1, and no command is started (not even on margo's own standard input).
-#   printer_failures.sh MARGO SEALED_PRINTER SPAWN_INTERPOSER
+# - a print command whose end cannot be waited for: the job is not known to
+#   be printed, so the failed wait's reason, status 255;
+# - no memory for the copy's working storage: status 1, and the printer is
+#   never opened.
+# The last two not under a sanitizer, which brings waitpid and malloc of its
+# own.
+#   printer_failures.sh MARGO SEALED_PRINTER SPAWN_INTERPOSER WAIT_INTERPOSER
+#                       ALLOCATION_INTERPOSER
 set -u
 margo=$(realpath "$1")
 sealed_printer=$(realpath "$2")
 interposer=$(realpath "$3")
+wait_interposer=$(realpath "$4")
+allocation_interposer=$(realpath "$5")
 
 source "$(dirname "$0")/../support/work_directory.sh"
 
@@ -36,4 +45,17 @@ LD_PRELOAD=$interposer ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_l
 status=$?
 check "no memory for the command" 1 "margo: cannot open printer cat > job.out: Cannot allocate memory"
 [ ! -e job.out ] || fail "no memory for the command: the print command was started"
+
+if ! grep -q -a __asan_init "$margo"; then
+  MARGO_PRINTER='|cat > job.out' timeout 60 env LD_PRELOAD="$wait_interposer" "$margo" \
+    short.txt > stdout 2> stderr
+  status=$?
+  check "a failed wait" 255 "margo: error writing to printer: No child processes"
+  rm -f job.out
+
+  LD_PRELOAD=$allocation_interposer MARGO_PRINTER=job.out "$margo" short.txt > stdout 2> stderr
+  status=$?
+  check "no memory for the copy" 1 "margo: error reading short.txt: Cannot allocate memory"
+  [ ! -e job.out ] || fail "no memory for the copy: the printer was opened"
+fi
 exit $failed

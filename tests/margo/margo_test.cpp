@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "printer/command_line.h"
 #include "printer/copy.h"
 #include "printer/input.h"
 #include "printer/limits.h"
@@ -19,6 +21,13 @@ namespace {
 using namespace std::string_literals;
 
 const std::string M(10, ' ');
+
+// A copy behind ten blanks, as margo prints.
+CopyResult copy_with_margin(std::FILE* fp1, std::FILE* printer) {
+  MarginCopy margin_copy(M);
+  EXPECT_TRUE(margin_copy.has_storage());
+  return margin_copy.copy(fp1, printer);
+}
 
 // A temporary stream holding `bytes`, positioned at its start.
 std::FILE* stream_of(const std::string& bytes) {
@@ -35,6 +44,39 @@ std::string contents(std::FILE* stream) {
   std::string bytes;
   for (int c; (c = std::getc(stream)) != EOF;) bytes += static_cast<char>(c);
   return bytes;
+}
+
+struct CommandLineCase {
+  const char* label;
+  std::vector<const char*> arguments;  // after the program's name
+  Request request;
+  const char* file_name;
+};
+
+TEST(ReadCommandLine, HelpAndVersionOnlyAlone) {
+  const CommandLineCase cases[] = {
+      {"no argument", {}, Request::kPrint, nullptr},
+      {"a file", {"report.txt"}, Request::kPrint, "report.txt"},
+      {"the first of two files", {"a.txt", "b.txt"}, Request::kPrint, "a.txt"},
+      {"--help", {"--help"}, Request::kHelp, nullptr},
+      {"--version", {"--version"}, Request::kVersion, nullptr},
+      {"--help before a file names a file", {"--help", "a.txt"}, Request::kPrint, "--help"},
+      {"--version before --help", {"--version", "--help"}, Request::kPrint, "--version"},
+      {"--", {"--"}, Request::kPrint, "--"},
+      {"-h", {"-h"}, Request::kPrint, "-h"},
+      {"--help with more letters", {"--helpme"}, Request::kPrint, "--helpme"},
+      {"--version cut short", {"--vers"}, Request::kPrint, "--vers"},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::vector<char*> argv{const_cast<char*>("margo")};
+    for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
+    CommandLine command_line = read_command_line(int(argv.size()) - 1, argv.data());
+    EXPECT_EQ(command_line.request, c.request);
+    if (c.file_name == nullptr) EXPECT_EQ(command_line.file_name, nullptr);
+    else EXPECT_EQ(std::string(command_line.file_name), c.file_name);
+  }
 }
 
 struct CopyCase {
@@ -68,6 +110,26 @@ TEST(CopyWithMargin, PrintsEachPieceBehindTheMarginThenAFormFeed) {
     EXPECT_EQ(result.read_error, 0);
     EXPECT_EQ(result.write_error, 0);
     EXPECT_EQ(contents(printer), c.printed);
+    std::fclose(fp1);
+    std::fclose(printer);
+  }
+}
+
+TEST(MarginCopy, PrintsBehindTheMarginItIsGiven) {
+  std::string file, line(98, 'x');
+  for (int i = 0; i < 1000; ++i) file += line + "\n";  // more than a block
+  for (const std::string& margin : {""s, "> "s, std::string(300, ' ')}) {
+    SCOPED_TRACE("margin of " + std::to_string(margin.size()) + " bytes");
+    std::string printed;
+    for (int i = 0; i < 1000; ++i) printed += margin + line + "\n";
+    std::FILE* fp1 = stream_of(file);
+    std::FILE* printer = temp_stream();
+    MarginCopy margin_copy(margin);
+    ASSERT_TRUE(margin_copy.has_storage());
+    CopyResult result = margin_copy.copy(fp1, printer);
+    EXPECT_EQ(result.read_error, 0);
+    EXPECT_EQ(result.write_error, 0);
+    EXPECT_EQ(contents(printer), printed + "\f");
     std::fclose(fp1);
     std::fclose(printer);
   }
@@ -162,12 +224,10 @@ TEST(ReadWord, TakesOneWholeWord) {
 }
 
 TEST(OpenInput, PromptsWhenTheNamedFileCannotBeOpened) {
-  char missing[] = "no-such-file.txt", program[] = "margo";
-  char* argv[] = {program, missing, nullptr};
   std::FILE* console_in = stream_of("  /dev/null\n");
   std::FILE* console_out = temp_stream();
   InputFile input;
-  EXPECT_TRUE(open_input(2, argv, console_in, console_out, input));
+  EXPECT_TRUE(open_input("no-such-file.txt", console_in, console_out, input));
   EXPECT_EQ(std::string(input.name), "/dev/null");
   EXPECT_EQ(contents(console_out), "\nEnter filename ---> ");
   std::fclose(console_in);
@@ -272,7 +332,7 @@ TEST(OpenPrinter, FailsCleanlyWhenNothingCanBeOpened) {
     }
     EXPECT_EQ(error, EMFILE);
     EXPECT_EQ(printer.stream, nullptr);
-    EXPECT_EQ(printer.command, 0);
+    EXPECT_FALSE(printer.is_command);
     EXPECT_EQ(std::string(printer.name), destination.target);
   }
 }

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# margo --version names the project's version, as the build has it, on the
+# standard output and nothing else; no file is opened, no printer either,
+# even where a file of that name exists.
+#   version.sh MARGO VERSION
+set -u
+margo=$(realpath "$1")
+version=$2
+
+source "$(dirname "$0")/../support/work_directory.sh"
+
+printf 'alpha\n' > --version
+MARGO_PRINTER=printer.out "$margo" --version > stdout 2> stderr < /dev/null
+status=$?
+[ "$status" -eq 0 ] || fail "status $status"
+diff <(echo "margo $version") stdout || fail "the version line differs"
+[ ! -s stderr ] || { fail "output on the standard error"; cat stderr; }
+[ ! -e printer.out ] || fail "the printer was opened"
+exit $failed
