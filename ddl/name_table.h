@@ -1,0 +1,118 @@
+// Tables of names: a growing one that maps each name to a meaning of the
+// caller's type, and constant ones sorted by name. Neither knows what the
+// meanings are.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace ddl {
+
+// FNV-1a over the name's bytes.
+constexpr std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// The names in the order they were inserted, each entry holding the place of
+// its name's bytes in one growing store and its meaning; an index of entry
+// numbers, found from the name's hash by linear probing, leads to them.
+// Growing moves only the index and the two stores' blocks, never a name's
+// entry out of its order.
+template <typename Meaning>
+class NameTable {
+ public:
+  NameTable() : index_(kFirstSlots, kFree) {}
+
+  // The meaning of `name`, nullptr when the table does not hold it. It stays
+  // valid until the next insert.
+  Meaning* find(std::string_view name) {
+    const std::uint32_t hash = name_hash(name);
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+      if (index_[slot] == kFree) return nullptr;
+      Entry& entry = entries_[index_[slot]];
+      if (entry.hash == hash && entry.length == name.size() &&
+          std::memcmp(bytes_.data() + entry.bytes, name.data(), name.size()) == 0)
+        return &entry.meaning;
+    }
+  }
+
+  // Adds `name`, which the table does not hold yet, with its meaning.
+  Meaning& insert(std::string_view name, const Meaning& meaning) {
+    if (entries_.size() >= kMaxEntries || bytes_.size() > kMaxBytes - name.size())
+      throw std::bad_alloc();
+    if (2 * (entries_.size() + 1) > index_.size()) grow_index();
+    const std::uint32_t hash = name_hash(name);
+    index_[free_slot(hash)] = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({hash, static_cast<std::uint32_t>(bytes_.size()),
+                        static_cast<std::uint32_t>(name.size()), meaning});
+    bytes_.insert(bytes_.end(), name.begin(), name.end());
+    return entries_.back().meaning;
+  }
+
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::uint32_t hash;
+    std::uint32_t bytes;  // where the name starts in bytes_
+    std::uint32_t length;
+    Meaning meaning;
+  };
+
+  // An index slot that leads to no entry.
+  static constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+  // Entry numbers and the places of bytes are kept in 32 bits; a table of
+  // more than that is as full as one that finds no more storage.
+  static constexpr std::size_t kMaxEntries = kFree - 1;
+  static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
+  // A power of two: room for a small schema's names before the first growth.
+  static constexpr std::size_t kFirstSlots = 256;
+
+  std::size_t free_slot(std::uint32_t hash) const {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (index_[slot] != kFree) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  // Twice the slots, so that at most half of them lead to entries and a
+  // search soon meets its name or a free slot; each entry keeps its hash, so
+  // no name is read again.
+  void grow_index() {
+    index_.assign(index_.size() * 2, kFree);
+    for (std::size_t number = 0; number < entries_.size(); ++number)
+      index_[free_slot(entries_[number].hash)] = static_cast<std::uint32_t>(number);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<char> bytes_;  // the names one after another, unterminated
+  std::vector<std::uint32_t> index_;
+};
+
+// A constant table of rows with a `name`, sorted by the names' bytes without
+// two rows of one name; checked where the table is defined.
+template <typename Row, std::size_t N>
+constexpr bool sorted_by_name(const Row (&rows)[N]) {
+  return std::adjacent_find(rows, rows + N, [](const Row& a, const Row& b) {
+           return a.name >= b.name;
+         }) == rows + N;
+}
+
+// The row of `name` in such a table, by binary search; nullptr when none.
+template <typename Row, std::size_t N>
+const Row* find_row(const Row (&rows)[N], std::string_view name) {
+  const Row* row = std::lower_bound(rows, rows + N, name,
+                                    [](const Row& r, std::string_view n) { return r.name < n; });
+  return row != rows + N && row->name == name ? row : nullptr;
+}
+
+}  // namespace ddl
