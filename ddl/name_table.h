@@ -1,9 +1,10 @@
 // Tables of names: a growing one that maps each name to a meaning of the
-// caller's type, and constant ones sorted by name. Neither knows what the
-// meanings are.
+// caller's type, and constant ones made when the program is compiled.
+// Neither knows what the names mean.
 #pragma once
 
-#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,13 @@ constexpr std::uint32_t name_hash(std::string_view name) {
   return hash;
 }
 
+// A name with its hash, made once for all the tables it is looked up in.
+struct HashedName {
+  constexpr explicit HashedName(std::string_view name) : text(name), hash(name_hash(name)) {}
+  std::string_view text;
+  std::uint32_t hash;
+};
+
 // The names in the order they were inserted, each entry holding the place of
 // its name's bytes in one growing store and its meaning; an index of entry
 // numbers, found from the name's hash by linear probing, leads to them.
@@ -33,28 +41,26 @@ class NameTable {
 
   // The meaning of `name`, nullptr when the table does not hold it. It stays
   // valid until the next insert.
-  Meaning* find(std::string_view name) {
-    const std::uint32_t hash = name_hash(name);
+  Meaning* find(const HashedName& name) {
     const std::size_t mask = index_.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = name.hash & mask;; slot = (slot + 1) & mask) {
       if (index_[slot] == kFree) return nullptr;
       Entry& entry = entries_[index_[slot]];
-      if (entry.hash == hash && entry.length == name.size() &&
-          std::memcmp(bytes_.data() + entry.bytes, name.data(), name.size()) == 0)
+      if (entry.hash == name.hash && entry.length == name.text.size() &&
+          std::memcmp(bytes_.data() + entry.bytes, name.text.data(), name.text.size()) == 0)
         return &entry.meaning;
     }
   }
 
   // Adds `name`, which the table does not hold yet, with its meaning.
-  Meaning& insert(std::string_view name, const Meaning& meaning) {
-    if (entries_.size() >= kMaxEntries || bytes_.size() > kMaxBytes - name.size())
+  Meaning& insert(const HashedName& name, const Meaning& meaning) {
+    if (entries_.size() >= kMaxEntries || bytes_.size() > kMaxBytes - name.text.size())
       throw std::bad_alloc();
     if (2 * (entries_.size() + 1) > index_.size()) grow_index();
-    const std::uint32_t hash = name_hash(name);
-    index_[free_slot(hash)] = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({hash, static_cast<std::uint32_t>(bytes_.size()),
-                        static_cast<std::uint32_t>(name.size()), meaning});
-    bytes_.insert(bytes_.end(), name.begin(), name.end());
+    index_[free_slot(name.hash)] = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({name.hash, static_cast<std::uint32_t>(bytes_.size()),
+                        static_cast<std::uint32_t>(name.text.size()), meaning});
+    bytes_.insert(bytes_.end(), name.text.begin(), name.text.end());
     return entries_.back().meaning;
   }
 
@@ -98,21 +104,42 @@ class NameTable {
   std::vector<std::uint32_t> index_;
 };
 
-// A constant table of rows with a `name`, sorted by the names' bytes without
-// two rows of one name; checked where the table is defined.
+// A constant table of rows, each with a `name`, and an index of their
+// numbers found by hash as in NameTable, both made when the program is
+// compiled: a lookup costs a probe or two, and a run makes nothing at start.
 template <typename Row, std::size_t N>
-constexpr bool sorted_by_name(const Row (&rows)[N]) {
-  return std::adjacent_find(rows, rows + N, [](const Row& a, const Row& b) {
-           return a.name >= b.name;
-         }) == rows + N;
-}
+class FixedNameTable {
+ public:
+  // Rows of one name make the constant's definition fail to compile.
+  consteval explicit FixedNameTable(const Row (&rows)[N]) : rows_(rows) {
+    index_.fill(kFree);
+    for (std::size_t number = 0; number < N; ++number) {
+      const HashedName name(rows[number].name);
+      std::size_t slot = name.hash & (kSlots - 1);
+      for (; index_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
+        if (rows[index_[slot]].name == name.text) throw "a name stands in two rows";
+      }
+      index_[slot] = static_cast<std::uint16_t>(number);
+    }
+  }
 
-// The row of `name` in such a table, by binary search; nullptr when none.
-template <typename Row, std::size_t N>
-const Row* find_row(const Row (&rows)[N], std::string_view name) {
-  const Row* row = std::lower_bound(rows, rows + N, name,
-                                    [](const Row& r, std::string_view n) { return r.name < n; });
-  return row != rows + N && row->name == name ? row : nullptr;
-}
+  // The row of `name`, nullptr when none.
+  const Row* find(const HashedName& name) const {
+    for (std::size_t slot = name.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+      if (index_[slot] == kFree) return nullptr;
+      const Row& row = rows_[index_[slot]];
+      if (row.name == name.text) return &row;
+    }
+  }
+
+ private:
+  static constexpr std::uint16_t kFree = std::numeric_limits<std::uint16_t>::max();
+  static_assert(N < kFree);
+  // At least twice the rows, a power of two.
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+
+  const Row* rows_;
+  std::array<std::uint16_t, kSlots> index_{};
+};
 
 }  // namespace ddl

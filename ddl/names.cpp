@@ -11,7 +11,7 @@ struct Keyword {
   std::string_view name;
 };
 
-// The keywords of C89 to C17, sorted: no field may be named so.
+// The keywords of C89 to C17: no field may be named so.
 constexpr Keyword kKeywords[] = {{"_Alignas"},      {"_Alignof"},  {"_Atomic"},
                                  {"_Bool"},         {"_Complex"},  {"_Generic"},
                                  {"_Imaginary"},    {"_Noreturn"}, {"_Static_assert"},
@@ -27,7 +27,7 @@ constexpr Keyword kKeywords[] = {{"_Alignas"},      {"_Alignof"},  {"_Atomic"},
                                  {"struct"},        {"switch"},    {"typedef"},
                                  {"union"},         {"unsigned"},  {"void"},
                                  {"volatile"},      {"while"}};
-static_assert(sorted_by_name(kKeywords));
+constexpr FixedNameTable kKeywordTable(kKeywords);
 
 struct FixedName {
   std::string_view name;
@@ -37,21 +37,21 @@ struct FixedName {
 constexpr Meaning kLibraryMacro = {MacroText::library};
 constexpr Meaning kLibraryType = {MacroText::none, Role::type};
 
-// The names the outputs take from <stddef.h> and the library's headers, sorted.
+// The names the outputs take from <stddef.h> and the library's headers.
 constexpr FixedName kLibraryNames[] = {{"AC_HDRS", kLibraryMacro},  {"NULL", kLibraryMacro},
                                        {"VL_FKEY", kLibraryMacro},  {"VL_FUNIQ", kLibraryMacro},
                                        {"ptrdiff_t", kLibraryType}, {"size_t", kLibraryType},
                                        {"vlfield_t", kLibraryType}, {"wchar_t", kLibraryType}};
-static_assert(sorted_by_name(kLibraryNames));
+constexpr FixedNameTable kLibraryTable(kLibraryNames);
 
 NameClash refuse(DdlError error, const char* name) { return {true, error, name}; }
 
-NameClash already_defined(std::string_view name) {
+NameClash already_defined(const HashedName& name) {
   // Every name a check is given is a NUL-terminated text.
-  return refuse(DdlError::name_already_defined, name.data());
+  return refuse(DdlError::name_already_defined, name.text.data());
 }
 
-bool is_keyword(std::string_view name) { return find_row(kKeywords, name) != nullptr; }
+bool is_keyword(const HashedName& name) { return kKeywordTable.find(name) != nullptr; }
 
 }  // namespace
 
@@ -60,47 +60,50 @@ NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
     std::snprintf(guard, sizeof guard, "%s%s", guard_name, suffix);
-    define_macro(guard, {MacroText::guard});
+    define_macro(HashedName(guard), {MacroText::guard});
   }
 }
 
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
   const FieldEntry& field = fields[index];
-  if (is_keyword(field.name)) return refuse(DdlError::field_name_is_keyword, field.name);
-  if (field_named_twice(fields, index, macro))
+  const HashedName name(field.name);
+  const HashedName macro_name(macro);
+  if (is_keyword(name)) return refuse(DdlError::field_name_is_keyword, field.name);
+  if (field_named_twice(fields, index, macro_name))
     return refuse(DdlError::field_name_used_twice, field.name);
-  if (NameClash clash = field_named_like_a_macro(field.name)) return clash;
+  if (NameClash clash = field_named_like_a_macro(name)) return clash;
   if (field.c_type[0] != '\0') {
-    if (NameClash clash = take_c_type(field.c_type)) return clash;
-    if (NameClash clash = take_type_name(field.type_name)) return clash;
+    if (NameClash clash = take_c_type(HashedName(field.c_type))) return clash;
+    if (NameClash clash = take_type_name(HashedName(field.type_name))) return clash;
   }
   // A field named like its macro: the macro would rename its member.
-  if (std::strcmp(field.name, macro) == 0) return already_defined(macro);
-  return define_macro(macro, {MacroText::number, Role::none, std::int16_t(index), record_});
+  if (name.text == macro_name.text) return already_defined(macro_name);
+  return define_macro(macro_name, {MacroText::number, Role::none, std::int16_t(index), record_});
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
   const Meaning data_file_macro = {MacroText::data_file, Role::none, std::int16_t(names.data_file)};
   const Meaning count_macro = {MacroText::number, Role::none, std::int16_t(field_count)};
-  if (NameClash clash = define_macro(names.data_file_macro, data_file_macro)) return clash;
-  if (NameClash clash = define_global(names.type, Role::type)) return clash;
-  if (NameClash clash = define_macro(names.count_macro, count_macro)) return clash;
-  if (NameClash clash = define_global(names.list, Role::list)) return clash;
+  if (NameClash clash = define_macro(HashedName(names.data_file_macro), data_file_macro))
+    return clash;
+  if (NameClash clash = define_global(HashedName(names.type), Role::type)) return clash;
+  if (NameClash clash = define_macro(HashedName(names.count_macro), count_macro)) return clash;
+  if (NameClash clash = define_global(HashedName(names.list), Role::list)) return clash;
   ++record_;
   return {};
 }
 
 // The schema's own names first: most names a check meets are new or its own.
-NameSet::Found NameSet::find(std::string_view name) {
+NameSet::Found NameSet::find(const HashedName& name) {
   if (Meaning* own = own_.find(name)) return {*own, own};
-  if (const FixedName* fixed = find_row(kLibraryNames, name)) return {fixed->meaning};
+  if (const FixedName* fixed = kLibraryTable.find(name)) return {fixed->meaning};
   return {};
 }
 
 // A field of the record being parsed has this field's macro; whether it has
 // this field's name, or one that differs in case alone, tells the messages
 // apart.
-bool NameSet::field_named_twice(const FieldEntry* fields, int index, const char* macro) {
+bool NameSet::field_named_twice(const FieldEntry* fields, int index, const HashedName& macro) {
   const Meaning* as_macro = own_.find(macro);
   if (as_macro == nullptr || as_macro->field_macro_record != record_) return false;
   for (int k = 0; k < index; ++k) {
@@ -110,14 +113,14 @@ bool NameSet::field_named_twice(const FieldEntry* fields, int index, const char*
 }
 
 // A member named like a macro would be renamed by it.
-NameClash NameSet::field_named_like_a_macro(const char* name) {
+NameClash NameSet::field_named_like_a_macro(const HashedName& name) {
   if (find(name).meaning.macro != MacroText::none) return already_defined(name);
   return {};
 }
 
 // A macro may not rename a global name, nor be defined again with another
 // text. Defined again with its text, a field macro belongs to this record.
-NameClash NameSet::define_macro(std::string_view name, const Meaning& macro) {
+NameClash NameSet::define_macro(const HashedName& name, const Meaning& macro) {
   Found found = find(name);
   if (found.meaning.role != Role::none) return already_defined(name);
   if (found.meaning.macro == MacroText::none) {
@@ -131,7 +134,7 @@ NameClash NameSet::define_macro(std::string_view name, const Meaning& macro) {
 }
 
 // A record's type or list: a name that means nothing yet.
-NameClash NameSet::define_global(std::string_view name, Role role) {
+NameClash NameSet::define_global(const HashedName& name, Role role) {
   Found found = find(name);
   if (found.meaning.macro != MacroText::none || found.meaning.role != Role::none)
     return already_defined(name);
@@ -141,7 +144,7 @@ NameClash NameSet::define_global(std::string_view name, Role role) {
 
 // A C type may be a type, a record's or a header's, or a C type again; no
 // macro, list or type name.
-NameClash NameSet::take_c_type(const char* c_type) {
+NameClash NameSet::take_c_type(const HashedName& c_type) {
   Found found = find(c_type);
   const Role role = found.meaning.role;
   if (found.meaning.macro != MacroText::none || role == Role::list || role == Role::type_name)
@@ -151,7 +154,7 @@ NameClash NameSet::take_c_type(const char* c_type) {
 }
 
 // A type name may only be a type name again.
-NameClash NameSet::take_type_name(const char* type_name) {
+NameClash NameSet::take_type_name(const HashedName& type_name) {
   Found found = find(type_name);
   const Role role = found.meaning.role;
   if (found.meaning.macro != MacroText::none || (role != Role::none && role != Role::type_name))
@@ -159,7 +162,6 @@ NameClash NameSet::take_type_name(const char* type_name) {
   if (role == Role::none) own_.insert(type_name, {MacroText::none, Role::type_name});
   return {};
 }
-
 // Two data file macros have one text when their file names are one, a
 // record without a data file having "" as its name.
 bool NameSet::same_text(const Meaning& a, const Meaning& b) const {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "ddl/name_table.h"
 #include "ddl/record_names.h"
@@ -68,14 +67,14 @@ class NameSet {
     Meaning meaning;
     Meaning* own = nullptr;
   };
-  Found find(std::string_view name);
+  Found find(const HashedName& name);
 
-  bool field_named_twice(const FieldEntry* fields, int index, const char* macro);
-  NameClash field_named_like_a_macro(const char* name);
-  NameClash define_macro(std::string_view name, const Meaning& macro);
-  NameClash define_global(std::string_view name, Role role);
-  NameClash take_c_type(const char* c_type);
-  NameClash take_type_name(const char* type_name);
+  bool field_named_twice(const FieldEntry* fields, int index, const HashedName& macro);
+  NameClash field_named_like_a_macro(const HashedName& name);
+  NameClash define_macro(const HashedName& name, const Meaning& macro);
+  NameClash define_global(const HashedName& name, Role role);
+  NameClash take_c_type(const HashedName& c_type);
+  NameClash take_type_name(const HashedName& type_name);
   bool same_text(const Meaning& a, const Meaning& b) const;
   const char* data_file_name(int number) const;
 

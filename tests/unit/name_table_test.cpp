@@ -10,6 +10,14 @@
 namespace ddl {
 namespace {
 
+// Keeps the name's text alive while the hashed name points into it.
+struct Name {
+  explicit Name(std::string name) : text(std::move(name)), hashed(text) {}
+  std::string text;
+  HashedName hashed;
+  operator const HashedName&() const { return hashed; }
+};
+
 std::string name_of(int n) {
   char name[16];
   std::snprintf(name, sizeof name, n % 3 == 0 ? "f%d_id" : "f%d", n);
@@ -20,14 +28,14 @@ TEST(NameTable, EveryNameInsertedIsFoundWithItsMeaningThroughTheGrowing) {
   constexpr int kNames = 100000;
   NameTable<int> table;
   for (int n = 0; n < kNames; ++n) {
-    ASSERT_EQ(table.find(name_of(n)), nullptr) << n;
-    table.insert(name_of(n), n);
-    ASSERT_NE(table.find(name_of(n)), nullptr) << n;
+    ASSERT_EQ(table.find(Name(name_of(n))), nullptr) << n;
+    table.insert(Name(name_of(n)), n);
+    ASSERT_NE(table.find(Name(name_of(n))), nullptr) << n;
   }
   EXPECT_EQ(table.size(), std::size_t(kNames));
   for (int n = 0; n < kNames; ++n) {
     SCOPED_TRACE(name_of(n));
-    const int* meaning = table.find(name_of(n));
+    const int* meaning = table.find(Name(name_of(n)));
     ASSERT_NE(meaning, nullptr);
     EXPECT_EQ(*meaning, n);
   }
@@ -35,22 +43,22 @@ TEST(NameTable, EveryNameInsertedIsFoundWithItsMeaningThroughTheGrowing) {
 
 TEST(NameTable, ALookupOfAnAbsentNameCreatesNothing) {
   NameTable<int> table;
-  table.insert("cu_id", 1);
-  table.insert("CU_ID", 2);
+  table.insert(Name("cu_id"), 1);
+  table.insert(Name("CU_ID"), 2);
   for (const char* absent : {"", "c", "cu", "cu_i", "cu_id ", "cu_idx", "Cu_id", "cu_Id"}) {
     SCOPED_TRACE(absent);
-    EXPECT_EQ(table.find(absent), nullptr);
+    EXPECT_EQ(table.find(Name(absent)), nullptr);
   }
   EXPECT_EQ(table.size(), 2u);
-  EXPECT_EQ(*table.find("cu_id"), 1);
-  EXPECT_EQ(*table.find("CU_ID"), 2);
+  EXPECT_EQ(*table.find(Name("cu_id")), 1);
+  EXPECT_EQ(*table.find(Name("CU_ID")), 2);
 }
 
 TEST(NameTable, AMeaningFoundCanBeChanged) {
   NameTable<int> table;
-  table.insert("x", 1);
-  *table.find("x") = 7;
-  EXPECT_EQ(*table.find("x"), 7);
+  table.insert(Name("x"), 1);
+  *table.find(Name("x")) = 7;
+  EXPECT_EQ(*table.find(Name("x")), 7);
 }
 
 // Names that differ in a character or two spread over the index: the low
@@ -68,23 +76,19 @@ struct Row {
   std::string_view name;
   int value;
 };
-constexpr Row kRows[] = {{"NULL", 1}, {"a", 2}, {"ab", 3}, {"b", 4}};
-static_assert(sorted_by_name(kRows));
-constexpr Row kUnsorted[] = {{"a", 1}, {"NULL", 2}};
-static_assert(!sorted_by_name(kUnsorted));
-constexpr Row kTwice[] = {{"a", 1}, {"a", 2}};
-static_assert(!sorted_by_name(kTwice));
+constexpr Row kRows[] = {{"NULL", 1}, {"a", 2}, {"ab", 3}, {"b", 4}, {"", 5}};
+constexpr FixedNameTable kRowTable(kRows);
 
-TEST(SortedRows, EachNameFindsItsRowAndOthersNone) {
+TEST(FixedNameTable, EachNameFindsItsRowAndOthersNone) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.name));
-    const Row* found = find_row(kRows, row.name);
+    const Row* found = kRowTable.find(HashedName(row.name));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->value, row.value);
   }
-  for (const char* absent : {"", "A", "NUL", "NULLS", "aa", "abc", "c"}) {
+  for (const char* absent : {"A", "NUL", "NULLS", "aa", "abc", "c", "null"}) {
     SCOPED_TRACE(absent);
-    EXPECT_EQ(find_row(kRows, absent), nullptr);
+    EXPECT_EQ(kRowTable.find(HashedName(absent)), nullptr);
   }
 }
 
