@@ -231,6 +231,7 @@ NameClash NameSet::take_dimension(const FieldEntry& field) {
   if (is_new) own_.insert(dimension, {MacroText::foreign});
   return {};
 }
+
 // Two data file macros have one text when their file names are one, a
 // record without a data file having "" as its name.
 bool NameSet::same_text(const Meaning& a, const Meaning& b) const {
