@@ -217,12 +217,12 @@ NameClash NameSet::take_type_name(const HashedName& type_name) {
 
 // A dimension is a number above 0, or the name of a macro that is none of
 // the outputs': a header's, or the program's own, which it is from then on.
-// Numbers are kept in decimal, so 0 is "0" alone.
+// Numbers (0 to 32767) are kept in decimal, so 0 is "0" alone.
 NameClash NameSet::take_dimension(const FieldEntry& field) {
   if (std::strcmp(field.dimension, "0") == 0)
     return refuse(DdlError::dimension_is_zero, field.name);
   const char first = field.dimension[0];
-  if (first == '-' || (first >= '0' && first <= '9')) return {};
+  if (first >= '0' && first <= '9') return {};
   const HashedName dimension(field.dimension);
   if (is_keyword(dimension)) return refuse(DdlError::dimension_is_keyword, field.dimension);
   Found found = find(dimension);

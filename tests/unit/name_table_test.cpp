@@ -61,6 +61,24 @@ TEST(NameTable, AMeaningFoundCanBeChanged) {
   EXPECT_EQ(*table.find(Name("x")), 7);
 }
 
+// Pairs of names with one hash: two of one length, and a name and a longer
+// one that begins with it. Each is told from the other by its bytes.
+TEST(NameTable, NamesOfOneHashAreToldApart) {
+  static_assert(name_hash("lsexqzd") == name_hash("ztxtxde"));
+  static_assert(name_hash("q") == name_hash("qd7oynf9"));
+  const char* const pairs[][2] = {
+      {"lsexqzd", "ztxtxde"}, {"ztxtxde", "lsexqzd"}, {"q", "qd7oynf9"}, {"qd7oynf9", "q"}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(std::string(pair[0]) + " then " + pair[1]);
+    NameTable<int> table;
+    table.insert(Name(pair[0]), 1);
+    EXPECT_EQ(table.find(Name(pair[1])), nullptr);
+    table.insert(Name(pair[1]), 2);
+    EXPECT_EQ(*table.find(Name(pair[0])), 1);
+    EXPECT_EQ(*table.find(Name(pair[1])), 2);
+  }
+}
+
 // Names that differ in a character or two spread over the index: the low
 // bits of their hashes, which pick their slots, are nearly all different.
 TEST(NameTable, SimilarNamesSpreadOverTheSlots) {

@@ -93,6 +93,10 @@ TEST(NameChecks, EachNameOfAFieldIsChecked) {
        "record a { t_int id; };\nrecord b { t_int id; t_int id; };\n",
        {1, "Data file name for record a missing.\n" +
                refused("Field name id used twice in record", 2)}},
+      {"a header's type as a C type stays the header's",
+       "record r { t_time : time_t r_at; };\nrecord time { t_int ti_a; };\n",
+       {1, "Data file name for record r missing.\n" +
+               refused("Name time_t already defined by the C library", 2)}},
       {"a field whose name differs from an earlier one's in case alone",
        "record a { t_int id; t_int Id; };\n",
        {1, refused("Name ID already defined", 1)}},
