@@ -71,10 +71,7 @@ void release_tables(Tables& tables) {
 const PredefinedType* find_predefined_type(const char* type_name) {
   std::string_view name(type_name);
   for (const PredefinedType& row : PredefinedTypeTable) {
-    // Every row starts "t_": its third character tells most rows apart
-    // before the whole names are compared (see bench/README.md).
-    if (row.type_name.size() == name.size() && row.type_name[2] == name[2] && row.type_name == name)
-      return &row;
+    if (row.type_name == name) return &row;
   }
   return nullptr;
 }

@@ -73,10 +73,7 @@ template <typename Entry>
 const Entry* find_entry(const Entry* entries, std::int16_t count, char (Entry::*key)[kNameSize],
                         const char* name) {
   for (int i = 0; i < count; ++i) {
-    // The first characters compared before the call: most entries differ
-    // there, and the tables hold up to 100 of them (see bench/README.md).
-    const char* entry_name = entries[i].*key;
-    if (entry_name[0] == name[0] && std::strcmp(entry_name, name) == 0) return &entries[i];
+    if (std::strcmp(entries[i].*key, name) == 0) return &entries[i];
   }
   return nullptr;
 }
