@@ -3,11 +3,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ddl/name_table.h"
+
 namespace ddl {
 
 namespace {
 
-// The type names a field may use without a C type of its own, in lookup order.
+// The type names a field may use without a C type of its own.
 constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_char", "char"},
     {"t_charv", "char"},
@@ -38,6 +40,8 @@ constexpr PredefinedType PredefinedTypeTable[] = {
     {"t_binary", "unsigned char"},
 };
 
+constexpr FixedNameTable kPredefinedTypes(PredefinedTypeTable);
+
 template <typename Entry>
 Entry* allocate_entries(int capacity) {
   return static_cast<Entry*>(std::calloc(std::size_t(capacity), sizeof(Entry)));
@@ -67,11 +71,7 @@ void release_tables(Tables& tables) {
 }
 
 const PredefinedType* find_predefined_type(const char* type_name) {
-  std::string_view name(type_name);
-  for (const PredefinedType& row : PredefinedTypeTable) {
-    if (row.type_name == name) return &row;
-  }
-  return nullptr;
+  return kPredefinedTypes.find(HashedName(type_name));
 }
 
 }  // namespace ddl

@@ -33,7 +33,7 @@ inline constexpr std::int16_t kUniqueFlag = 2;
 // A row of the predefined data types: a type name a field may use without a
 // C type of its own, and the C type such a field has.
 struct PredefinedType {
-  std::string_view type_name;
+  std::string_view name;
   const char* c_type;
 };
 

@@ -100,7 +100,12 @@ int refused_line(const std::string& err) {
   const std::string_view message = report.substr(message_at + 8, line_at - message_at - 8);
   if (!is_message(message, "Field name ", " is a C keyword") &&
       !is_message(message, "Field name ", " used twice in record") &&
-      !is_message(message, "Name ", " already defined"))
+      !is_message(message, "Name ", " already defined") &&
+      !is_message(message, "Name ", " already defined by the C library") &&
+      !is_message(message, "C type ", " is a C keyword") &&
+      !is_message(message, "Type name ", " is a C keyword") &&
+      !is_message(message, "Dimension of field ", " is 0") &&
+      !is_message(message, "Dimension ", " is a C keyword"))
     return 0;
   return std::atoi(std::string(report.substr(line_at + 11)).c_str());
 }

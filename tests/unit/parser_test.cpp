@@ -304,7 +304,7 @@ TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
   ParseRun run(
       "data file \"q.dat\" contains q;\ndata file \"r.dat\" contains r;\n"
       "record q { t_char x[100]; };\n"
-      "record r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
+      "record r { t_int a[007]; t_int b[010]; t_int c[32767]; };\n");
   ASSERT_EQ(run.parse(), 0);
   EXPECT_EQ(run.errors(), "");
   EXPECT_EQ(run.h_text(),
@@ -329,7 +329,7 @@ TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
             "/* record definition */\n"
             "typedef struct {\n"
             "\tint a[7];\n"
-            "\tint b[0];\n"
+            "\tint b[10];\n"
             "\tint c[32767];\n"
             "} r_t;\n"
             "\n"
