@@ -138,7 +138,8 @@ const std::vector<std::string> kKeywordsNoType = {
     "false",    "thread_local", "alignas", "static_assert", "if",      "return"};
 
 // Types of the C library that a program may give its fields, each with its
-// header, the first standard that has it and whether C++ has it.
+// header, the first standard that has it and whether C++ has it (g++ takes
+// no offsetof of a structure with a va_list member).
 struct LibraryType {
   const char* name;
   const char* header;
@@ -156,7 +157,7 @@ const LibraryType kLibraryTypes[] = {{"time_t", "time.h", c89, true},
                                      {"ldiv_t", "stdlib.h", c89, true},
                                      {"jmp_buf", "setjmp.h", c89, true},
                                      {"sig_atomic_t", "signal.h", c89, true},
-                                     {"va_list", "stdarg.h", c89, true},
+                                     {"va_list", "stdarg.h", c89, false},
                                      {"pid_t", "sys/types.h", c89, true},
                                      {"off_t", "sys/types.h", c89, true},
                                      {"ssize_t", "sys/types.h", c89, true},
