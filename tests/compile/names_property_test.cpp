@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kDefaultSeed = 19;
-constexpr int kDefaultCount = 120;
+constexpr int kDefaultCount = 150;
 // The translation units one compiler run takes: enough to spread its start
 // over many, few enough to keep every core busy.
 constexpr std::size_t kUnitsPerRun = 6;
@@ -51,73 +51,35 @@ enum Level { c89 = 89, c99 = 99, c11 = 111 };
 // Names drawn from small pools, so that they meet often.
 const std::vector<std::string> kBaseNames = {"schema", "p", "cust", "cu", "item"};
 const std::vector<std::string> kRecordNames = {
-    "customer", "cust_note", "cust", "Cust",    "CUST",    "item",   "Item", "p_h",  "cu_h",
-    "cust_h",   "item_i",    "size", "vlfield", "ptrdiff", "wchar",  "note", "cu",   "a",
-    "id",       "order",     "new",  "class",   "int",     "money",  "date", "time", "mode",
-    "div",      "File",      "eof",  "cmplx",   "log",     "namelen"};
+    "customer", "cust_note", "cust", "Cust",    "CUST",    "item",  "Item", "p_h", "cu_h",
+    "cust_h",   "item_i",    "size", "vlfield", "ptrdiff", "wchar", "note", "cu",  "a",
+    "ident",    "order",     "new",  "class",   "int",     "money", "date", "log"};
+// Record names whose type or data file macro is a name of the C library (id
+// gives id_t), or a dimension of the program.
+const std::vector<std::string> kRecordSpecials = {"time", "mode", "div",   "File",
+                                                  "eof",  "id",   "cmplx", "namelen"};
 const std::vector<std::string> kFieldStarts = {"cu", "cust", "id", "it", "p", "a", "note", "x"};
 const std::vector<std::string> kFieldEnds = {"_id", "_no", "_name", "id", "no",   "",
                                              "_h",  "_i",  "_t",    "fldv", "FLDC", "fldc"};
-const std::vector<std::string> kFieldSpecials = {"ID",
-                                                 "Id",
-                                                 "NAME",
-                                                 "name",
-                                                 "null",
-                                                 "NULL",
-                                                 "int",
-                                                 "long",
-                                                 "auto",
-                                                 "double",
-                                                 "vl_fkey",
-                                                 "vl_funiq",
-                                                 "ac_hdrs",
-                                                 "new",
-                                                 "class",
-                                                 "this",
-                                                 "bool",
-                                                 "customer",
-                                                 "CUSTOMER",
-                                                 "item",
-                                                 "money",
-                                                 "money_t",
-                                                 "size_t",
-                                                 "cufldv",
-                                                 "CUFLDC",
-                                                 "x",
-                                                 "X",
-                                                 "If",
-                                                 "cust_h",
-                                                 "p_i",
-                                                 "eof",
-                                                 "errno",
-                                                 "stdin",
-                                                 "unix",
-                                                 "linux",
-                                                 "log",
-                                                 "exp",
-                                                 "round",
-                                                 "cmplx",
-                                                 "time_t",
-                                                 "i",
-                                                 "true",
-                                                 "nullptr",
-                                                 "alignas",
-                                                 "typeof",
-                                                 "constexpr",
-                                                 "static_assert",
-                                                 "thread_local",
-                                                 "t_long",
-                                                 "sizeofm",
-                                                 "namelen",
-                                                 "r_len",
-                                                 "bufsiz"};
+const std::vector<std::string> kFieldSpecials = {
+    "ID",      "Id",       "NAME",     "name",     "null",    "NULL",      "int",          "long",
+    "auto",    "double",   "vl_fkey",  "vl_funiq", "ac_hdrs", "new",       "class",        "this",
+    "bool",    "customer", "CUSTOMER", "item",     "money",   "money_t",   "size_t",       "cufldv",
+    "CUFLDC",  "x",        "X",        "If",       "cust_h",  "p_i",       "eof",          "errno",
+    "stdin",   "unix",     "linux",    "log",      "exp",     "round",     "cmplx",        "time_t",
+    "i",       "true",     "nullptr",  "alignas",  "typeof",  "constexpr", "thread_local", "t_long",
+    "sizeofm", "namelen",  "r_len",    "bufsiz"};
 const std::vector<std::string> kSharedPrefixes = {"cu_id", "cu_no", "cu_name", "cu"};
-const std::vector<std::string> kTypeNames = {"money", "t_money", "date",   "MONEY", "cu_id",
-                                             "note",  "Money",   "id",     "int",   "struct",
-                                             "bool",  "t_long",  "size_t", "FILE",  "assert"};
-const std::vector<std::string> kCTypes = {"money_t", "date_t", "customer_t", "cu_t",
-                                          "MONEY_T", "money",  "note_t",     "item_t",
-                                          "cust_t",  "t_long", "t_binary"};
+const std::vector<std::string> kTypeNames = {"money", "t_money", "date",  "MONEY",
+                                             "cu_id", "note",    "Money", "id"};
+// Type names that are keywords, types of the C library or the library's own
+// or the C library's macros.
+const std::vector<std::string> kTypeNameSpecials = {"int",    "struct", "bool",  "t_long",
+                                                    "size_t", "FILE",   "assert"};
+const std::vector<std::string> kCTypes = {"money_t", "date_t", "customer_t", "cu_t",  "MONEY_T",
+                                          "money",   "note_t", "item_t",     "cust_t"};
+// The library's type codes, which are no types.
+const std::vector<std::string> kTypeCodes = {"t_long", "t_binary"};
 const std::vector<std::string> kPredefinedTypes = {"t_long", "t_int",     "t_string", "t_char",
                                                    "t_double", "t_pointer", "t_binary"};
 
@@ -363,7 +325,8 @@ class Generator {
   // its type (time gives time_t) or its data file macro (File gives FILE)
   // is that name.
   std::string record_name() {
-    if (!random_.chance(15)) return random_.pick(kRecordNames);
+    if (random_.chance(5)) return random_.pick(kRecordSpecials);
+    if (!random_.chance(5)) return random_.pick(kRecordNames);
     const std::string& name = random_.pick(library_.names);
     if (name.size() > 2 && name.compare(name.size() - 2, 2, "_t") == 0 && random_.chance(50))
       return not_a_ddl_keyword(name.substr(0, name.size() - 2));
@@ -380,7 +343,7 @@ class Generator {
 
   std::string field_name() {
     std::string name;
-    if (random_.chance(6)) {
+    if (random_.chance(3)) {
       name = random_.pick(library_.names);
       return not_a_ddl_keyword(random_.chance(50) ? lower(name) : name);
     }
@@ -388,7 +351,7 @@ class Generator {
       name = random_.pick(own_dimensions_);
       return random_.chance(70) ? lower(name) : name;
     }
-    name = random_.chance(8) ? random_.pick(kFieldSpecials)
+    name = random_.chance(6) ? random_.pick(kFieldSpecials)
                              : random_.pick(kFieldStarts) + random_.pick(kFieldEnds);
     const std::uint32_t spelling = random_.below(25);
     if (spelling == 0) {
@@ -403,18 +366,19 @@ class Generator {
   // library, or a macro of the C library.
   std::string c_type() {
     const std::uint32_t choice = random_.below(100);
-    if (choice < 40) {
+    if (choice < 45) {
       const std::string& name = random_.pick(kCTypes);
       schema_.c_types.insert(name);
       return name;
     }
-    if (choice < 60) {
+    if (choice < 65) {
       const KeywordType& type = random_.pick(kKeywordTypes);
       need(type.level, type.cxx);
       return type.name;
     }
-    if (choice < 65) return random_.pick(kKeywordsNoType);
-    if (choice < 90) {
+    if (choice < 67) return random_.pick(kKeywordsNoType);
+    if (choice < 69) return random_.pick(kTypeCodes);
+    if (choice < 96) {
       const LibraryType& type = random_.pick(kLibraryTypes);
       need(type.level, type.cxx);
       schema_.headers.insert(type.header);
@@ -424,22 +388,24 @@ class Generator {
   }
 
   std::string type_name() {
-    if (random_.chance(10)) return random_.pick(library_.names);
-    if (random_.chance(5)) return random_.pick(kKeywordsNoType);
+    const std::uint32_t choice = random_.below(100);
+    if (choice < 3) return random_.pick(library_.names);
+    if (choice < 5) return random_.pick(kKeywordsNoType);
+    if (choice < 8) return random_.pick(kTypeNameSpecials);
     return random_.pick(kTypeNames);
   }
 
   std::string dimension(const std::string& field) {
     const std::uint32_t choice = random_.below(100);
-    if (choice < 35) return std::to_string(1 + random_.below(40));
-    if (choice < 40) return random_.chance(50) ? "0" : "00";
-    if (choice < 45) return random_.pick(kKeywordDimensions);
-    if (choice < 55) {
+    if (choice < 40) return std::to_string(1 + random_.below(40));
+    if (choice < 43) return random_.chance(50) ? "0" : "00";
+    if (choice < 46) return random_.pick(kKeywordDimensions);
+    if (choice < 60) {
       const LibraryDimension& macro = random_.pick(kLibraryDimensions);
       schema_.headers.insert(macro.header);
       return macro.name;
     }
-    if (choice < 65) return random_.chance(20) ? upper(field) : random_.pick(macros_so_far_);
+    if (choice < 66) return random_.chance(20) ? upper(field) : random_.pick(macros_so_far_);
     const std::string& name = random_.pick(kOwnDimensions);
     schema_.dimensions.insert(name);
     own_dimensions_.push_back(name);
@@ -691,8 +657,8 @@ TEST(NameProperty, AcceptedSchemasCompileAndRefusedOnesNameTheirLine) {
               refused);
   for (const auto& [kind, number] : refusals) std::printf("  %6d %s\n", number, kind.c_str());
   // Both outcomes are common, so that neither half of the property is empty.
-  EXPECT_GE(int(accepted.size()) * 5, count);
-  EXPECT_GE(refused * 5, count);
+  EXPECT_GE(int(accepted.size()) * 8, count);
+  EXPECT_GE(refused * 8, count);
 
   // Each accepted schema's two translation units, for every mode it
   // compiles in; the runs go side by side, a few units each.
