@@ -1,243 +1,177 @@
 #include "ddl/names.h"
 
-#include <algorithm>
+#include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <limits>
-#include <new>
-#include <string_view>
-
-#include "ddl/convert.h"
 
 namespace ddl {
 
 namespace {
 
-// The record prefix holds at most this many characters of the first field.
-constexpr std::size_t kPrefixLength = kPrefixSize - 1;
-// An entry holds a name's length in a byte, a field macro being the longest
-// name, and a macro's number in 16 bits.
-static_assert(kMacroNameSize - 1 <= std::numeric_limits<std::uint8_t>::max());
-static_assert(kMaxFields <= std::numeric_limits<std::int16_t>::max() &&
-              kMaxDataFiles <= std::numeric_limits<std::int16_t>::max());
-
-// The most names a field adds (its macro, C type and type name) and a
-// record (its data file macro, type, count macro and list).
-constexpr std::size_t kNamesOfAField = 3;
-constexpr std::size_t kNamesOfARecord = 4;
-// The slots the set starts with: room for the names it holds from the
-// start and for a small schema's.
-constexpr std::size_t kFirstSlots = 256;
+struct Keyword {
+  std::string_view name;
+};
 
 // The keywords of C89 to C17: no field may be named so.
-constexpr const char* kKeywords[] = {
-    "auto",     "break",    "case",     "char",          "const",        "continue",
-    "default",  "do",       "double",   "else",          "enum",         "extern",
-    "float",    "for",      "goto",     "if",            "inline",       "int",
-    "long",     "register", "restrict", "return",        "short",        "signed",
-    "sizeof",   "static",   "struct",   "switch",        "typedef",      "union",
-    "unsigned", "void",     "volatile", "while",         "_Alignas",     "_Alignof",
-    "_Atomic",  "_Bool",    "_Complex", "_Generic",      "_Imaginary",   "_Noreturn",
-    "_Static_assert", "_Thread_local"};
+constexpr Keyword kKeywords[] = {{"_Alignas"},      {"_Alignof"},  {"_Atomic"},
+                                 {"_Bool"},         {"_Complex"},  {"_Generic"},
+                                 {"_Imaginary"},    {"_Noreturn"}, {"_Static_assert"},
+                                 {"_Thread_local"}, {"auto"},      {"break"},
+                                 {"case"},          {"char"},      {"const"},
+                                 {"continue"},      {"default"},   {"do"},
+                                 {"double"},        {"else"},      {"enum"},
+                                 {"extern"},        {"float"},     {"for"},
+                                 {"goto"},          {"if"},        {"inline"},
+                                 {"int"},           {"long"},      {"register"},
+                                 {"restrict"},      {"return"},    {"short"},
+                                 {"signed"},        {"sizeof"},    {"static"},
+                                 {"struct"},        {"switch"},    {"typedef"},
+                                 {"union"},         {"unsigned"},  {"void"},
+                                 {"volatile"},      {"while"}};
+constexpr FixedNameTable kKeywordTable(kKeywords);
 
-// Macros the outputs use from <stddef.h> and the library's headers, and the
-// types they name there.
-constexpr const char* kLibraryMacros[] = {"NULL", "VL_FKEY", "VL_FUNIQ", "AC_HDRS"};
-constexpr const char* kLibraryTypes[] = {"size_t", "ptrdiff_t", "wchar_t", "vlfield_t"};
+struct FixedName {
+  std::string_view name;
+  Meaning meaning;
+};
 
-// Upper-cases src into a buffer of `size` bytes; names are shorter than any
-// buffer they go to, so the padding terminates them.
-void convert_upper(char* dst, const char* src, int size) {
-  convert_string(dst, src, SC_UPPER, static_cast<std::int16_t>(size));
-}
+constexpr Meaning kLibraryMacro = {MacroText::library};
+constexpr Meaning kLibraryType = {MacroText::none, Role::type};
 
-template <std::size_t N>
-void join(char (&dst)[N], std::string_view first, std::string_view second) {
-  std::size_t length = std::min(first.size(), N - 1);
-  std::memcpy(dst, first.data(), length);
-  std::size_t rest = std::min(second.size(), N - 1 - length);
-  std::memcpy(dst + length, second.data(), rest);
-  dst[length + rest] = '\0';
-}
+// The names the outputs take from <stddef.h> and the library's headers.
+constexpr FixedName kLibraryNames[] = {{"AC_HDRS", kLibraryMacro},  {"NULL", kLibraryMacro},
+                                       {"VL_FKEY", kLibraryMacro},  {"VL_FUNIQ", kLibraryMacro},
+                                       {"ptrdiff_t", kLibraryType}, {"size_t", kLibraryType},
+                                       {"vlfield_t", kLibraryType}, {"wchar_t", kLibraryType}};
+constexpr FixedNameTable kLibraryTable(kLibraryNames);
 
 NameClash refuse(DdlError error, const char* name) { return {true, error, name}; }
 
+NameClash already_defined(const HashedName& name) {
+  // Every name a check is given is a NUL-terminated text.
+  return refuse(DdlError::name_already_defined, name.text.data());
+}
+
+bool is_keyword(const HashedName& name) { return kKeywordTable.find(name) != nullptr; }
+
 }  // namespace
 
-void make_field_macro(char (&macro)[kMacroNameSize], const char* field_name) {
-  convert_upper(macro, field_name, kMacroNameSize);
-}
-
-void make_record_names(RecordNames& names, const char* record_name, const char* first_field_name,
-                       const DataFileTable& data_files) {
-  convert_upper(names.data_file_macro, record_name, kNameSize);
-  join(names.type, record_name, "_t");
-  std::size_t length = strnlen(first_field_name, kPrefixLength);
-  std::memcpy(names.prefix, first_field_name, length);
-  names.prefix[length] = '\0';
-  if (char* underscore = std::strchr(names.prefix, '_')) *underscore = '\0';
-  convert_upper(names.prefix_upper, names.prefix, kPrefixSize);
-  join(names.count_macro, names.prefix_upper, "FLDC");
-  join(names.list, names.prefix, "fldv");
-  const DataFileEntry* entry =
-      find_entry(data_files.entries, data_files.count, &DataFileEntry::record, record_name);
-  names.data_file = entry != nullptr ? int(entry - data_files.entries) : -1;
-}
-
 NameSet::NameSet(const char* guard_name, const DataFileTable& data_files)
-    : data_files_(data_files), slots_(kFirstSlots) {
-  make_room(2 + std::size(kKeywords) + std::size(kLibraryMacros) + std::size(kLibraryTypes));
+    : data_files_(data_files) {
   char guard[kNameSize + 2];
   for (const char* suffix : {"_H", "_I"}) {
-    join(guard, guard_name, suffix);
-    define_macro(meaning(guard), Text::empty);
+    std::snprintf(guard, sizeof guard, "%s%s", guard_name, suffix);
+    define_macro(HashedName(guard), {MacroText::guard});
   }
-  char upper[kMacroNameSize];
-  for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
-    make_field_macro(upper, kKeywords[k]);
-    meaning(upper).keyword = static_cast<unsigned char>(k + 1);
-  }
-  for (const char* macro : kLibraryMacros) define_macro(meaning(macro), Text::library);
-  for (const char* type : kLibraryTypes) meaning(type).role = Role::type;
 }
 
-// Every macro is an upper-cased name (the guards, the library's macros and
-// the outputs' own), so a name with a lower-case letter is no macro; and a
-// field name without one is its own field macro, which the last check refuses,
-// so no accepted field is named like a macro. All the checks of the field name
-// are therefore made on the entry of its field macro, in one lookup.
 NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* macro) {
-  make_room(kNamesOfAField);
   const FieldEntry& field = fields[index];
-  Entry& as_macro = meaning(macro);
-  if (as_macro.keyword != 0 && std::strcmp(kKeywords[as_macro.keyword - 1], field.name) == 0)
-    return refuse(DdlError::field_name_is_keyword, field.name);
-  if (as_macro.macro_of_record == record_) {
-    for (int k = 0; k < index; ++k) {
-      if (std::strcmp(fields[k].name, field.name) == 0)
-        return refuse(DdlError::field_name_used_twice, field.name);
-    }
-  }
-  // Most field names begin with a lower-case letter, where they already
-  // differ from their macro.
-  const bool own_macro = field.name[0] == macro[0] && std::strcmp(field.name, macro) == 0;
-  if (own_macro && as_macro.macro != Text::none)
-    return refuse(DdlError::name_already_defined, field.name);
-
+  const HashedName name(field.name);
+  const HashedName macro_name(macro);
+  if (is_keyword(name)) return refuse(DdlError::field_name_is_keyword, field.name);
+  if (field_named_twice(fields, index, macro_name))
+    return refuse(DdlError::field_name_used_twice, field.name);
+  if (NameClash clash = field_named_like_a_macro(name)) return clash;
   if (field.c_type[0] != '\0') {
-    Entry& as_c_type = meaning(field.c_type);
-    if (as_c_type.macro != Text::none || as_c_type.role == Role::list ||
-        as_c_type.role == Role::type_name)
-      return refuse(DdlError::name_already_defined, field.c_type);
-    if (as_c_type.role == Role::none) as_c_type.role = Role::ctype;
-    Entry& as_type_name = meaning(field.type_name);
-    if (as_type_name.macro != Text::none ||
-        (as_type_name.role != Role::none && as_type_name.role != Role::type_name))
-      return refuse(DdlError::name_already_defined, field.type_name);
-    as_type_name.role = Role::type_name;
+    if (NameClash clash = take_c_type(HashedName(field.c_type))) return clash;
+    if (NameClash clash = take_type_name(HashedName(field.type_name))) return clash;
   }
-
-  if (own_macro || !define_macro(as_macro, Text::number, index))
-    return refuse(DdlError::name_already_defined, macro);
-  as_macro.macro_of_record = record_;
-  return {};
+  // A field named like its macro: the macro would rename its member.
+  if (name.text == macro_name.text) return already_defined(macro_name);
+  return define_macro(macro_name, {MacroText::number, Role::none, std::int16_t(index), record_});
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
-  make_room(kNamesOfARecord);
-  if (!define_macro(meaning(names.data_file_macro), Text::data_file, names.data_file))
-    return refuse(DdlError::name_already_defined, names.data_file_macro);
-  if (!define_global(meaning(names.type), Role::type))
-    return refuse(DdlError::name_already_defined, names.type);
-  if (!define_macro(meaning(names.count_macro), Text::number, field_count))
-    return refuse(DdlError::name_already_defined, names.count_macro);
-  if (!define_global(meaning(names.list), Role::list))
-    return refuse(DdlError::name_already_defined, names.list);
+  const Meaning data_file_macro = {MacroText::data_file, Role::none, std::int16_t(names.data_file)};
+  const Meaning count_macro = {MacroText::number, Role::none, std::int16_t(field_count)};
+  if (NameClash clash = define_macro(HashedName(names.data_file_macro), data_file_macro))
+    return clash;
+  if (NameClash clash = define_global(HashedName(names.type), Role::type)) return clash;
+  if (NameClash clash = define_macro(HashedName(names.count_macro), count_macro)) return clash;
+  if (NameClash clash = define_global(HashedName(names.list), Role::list)) return clash;
   ++record_;
   return {};
 }
 
-// The entry of a name, a new one that means nothing yet when the name is
-// new. The name is read once, for its hash (FNV-1a) and its length.
-NameSet::Entry& NameSet::meaning(const char* name) {
-  std::uint32_t hash = 2166136261u;
-  std::size_t length = 0;
-  for (; name[length] != '\0'; ++length)
-    hash = (hash ^ static_cast<unsigned char>(name[length])) * 16777619u;
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-    Entry& entry = slots_[at];
-    if (entry.length == 0) return add(entry, hash, name, length);
-    if (entry.hash == hash && entry.length == length &&
-        std::memcmp(texts_.data() + entry.text, name, length) == 0)
-      return entry;
+// The schema's own names first: most names a check meets are new or its own.
+NameSet::Found NameSet::find(const HashedName& name) {
+  if (Meaning* own = own_.find(name)) return {*own, own};
+  if (const FixedName* fixed = kLibraryTable.find(name)) return {fixed->meaning};
+  return {};
+}
+
+// A field of the record being parsed has this field's macro; whether it has
+// this field's name, or one that differs in case alone, tells the messages
+// apart.
+bool NameSet::field_named_twice(const FieldEntry* fields, int index, const HashedName& macro) {
+  const Meaning* as_macro = own_.find(macro);
+  if (as_macro == nullptr || as_macro->field_macro_record != record_) return false;
+  for (int k = 0; k < index; ++k) {
+    if (std::strcmp(fields[k].name, fields[index].name) == 0) return true;
   }
+  return false;
 }
 
-// The name's entry in the free slot where its search ended; the table has
-// room for it (see make_room).
-NameSet::Entry& NameSet::add(Entry& entry, std::uint32_t hash, const char* name,
-                             std::size_t length) {
-  // A name's place is kept in 32 bits; a set of more names than that holds
-  // is as full as one with no more storage.
-  if (texts_.size() > std::numeric_limits<std::uint32_t>::max() - length) throw std::bad_alloc();
-  const auto text = static_cast<std::uint32_t>(texts_.size());
-  texts_.insert(texts_.end(), name, name + length);
-  entry.hash = hash;
-  entry.text = text;
-  entry.length = static_cast<std::uint8_t>(length);
-  ++taken_;
-  return entry;
+// A member named like a macro would be renamed by it.
+NameClash NameSet::field_named_like_a_macro(const HashedName& name) {
+  if (find(name).meaning.macro != MacroText::none) return already_defined(name);
+  return {};
 }
 
-// Room for this many new names: the table grows before an action holds
-// any entry, as growing moves them all.
-void NameSet::make_room(std::size_t names) {
-  while (2 * (taken_ + names) > slots_.size()) grow();
-}
-
-// Twice the slots, each name moved to its place among them.
-void NameSet::grow() {
-  std::vector<Entry> old(slots_.size() * 2);
-  old.swap(slots_);
-  for (const Entry& entry : old) {
-    if (entry.length != 0) free_slot(entry.hash) = entry;
+// A macro may not rename a global name, nor be defined again with another
+// text. Defined again with its text, a field macro belongs to this record.
+NameClash NameSet::define_macro(const HashedName& name, const Meaning& macro) {
+  Found found = find(name);
+  if (found.meaning.role != Role::none) return already_defined(name);
+  if (found.meaning.macro == MacroText::none) {
+    own_.insert(name, macro);
+    return {};
   }
+  if (!same_text(found.meaning, macro)) return already_defined(name);
+  // No fixed macro has a text of the outputs, so the name is the schema's own.
+  found.own->field_macro_record = macro.field_macro_record;
+  return {};
 }
 
-// The first free slot from the hash's own on.
-NameSet::Entry& NameSet::free_slot(std::uint32_t hash) {
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t at = hash & mask;
-  while (slots_[at].length != 0) at = (at + 1) & mask;
-  return slots_[at];
+// A record's type or list: a name that means nothing yet.
+NameClash NameSet::define_global(const HashedName& name, Role role) {
+  Found found = find(name);
+  if (found.meaning.macro != MacroText::none || found.meaning.role != Role::none)
+    return already_defined(name);
+  own_.insert(name, {MacroText::none, role});
+  return {};
 }
 
-bool NameSet::define_macro(Entry& meaning, Text text, int number) {
-  if (meaning.role != Role::none) return false;
-  if (meaning.macro != Text::none) return same_text(meaning, text, number);
-  meaning.macro = text;
-  meaning.macro_number = static_cast<std::int16_t>(number);
-  return true;
+// A C type may be a type, a record's or a header's, or a C type again; no
+// macro, list or type name.
+NameClash NameSet::take_c_type(const HashedName& c_type) {
+  Found found = find(c_type);
+  const Role role = found.meaning.role;
+  if (found.meaning.macro != MacroText::none || role == Role::list || role == Role::type_name)
+    return already_defined(c_type);
+  if (role == Role::none) own_.insert(c_type, {MacroText::none, Role::c_type});
+  return {};
 }
 
+// A type name may only be a type name again.
+NameClash NameSet::take_type_name(const HashedName& type_name) {
+  Found found = find(type_name);
+  const Role role = found.meaning.role;
+  if (found.meaning.macro != MacroText::none || (role != Role::none && role != Role::type_name))
+    return already_defined(type_name);
+  if (role == Role::none) own_.insert(type_name, {MacroText::none, Role::type_name});
+  return {};
+}
 // Two data file macros have one text when their file names are one, a
 // record without a data file having "" as its name.
-bool NameSet::same_text(const Entry& meaning, Text text, int number) const {
-  if (meaning.macro != text) return false;
-  if (text != Text::data_file) return meaning.macro_number == number;
-  return std::strcmp(data_file_name(meaning.macro_number), data_file_name(number)) == 0;
+bool NameSet::same_text(const Meaning& a, const Meaning& b) const {
+  if (a.macro != b.macro) return false;
+  if (a.macro != MacroText::data_file) return a.number == b.number;
+  return std::strcmp(data_file_name(a.number), data_file_name(b.number)) == 0;
 }
 
 const char* NameSet::data_file_name(int number) const {
   return number >= 0 ? data_files_.entries[number].file_name : "";
-}
-
-// A record's type or list: a name that means nothing yet.
-bool NameSet::define_global(Entry& meaning, Role role) {
-  if (meaning.macro != Text::none || meaning.role != Role::none) return false;
-  meaning.role = role;
-  return true;
 }
 
 }  // namespace ddl

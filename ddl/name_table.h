@@ -1,0 +1,145 @@
+// Tables of names: a growing one that maps each name to a meaning of the
+// caller's type, and constant ones made when the program is compiled.
+// Neither knows what the names mean.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string_view>
+#include <vector>
+
+namespace ddl {
+
+// FNV-1a over the name's bytes.
+constexpr std::uint32_t name_hash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
+}
+
+// A name with its hash, made once for all the tables it is looked up in.
+struct HashedName {
+  constexpr explicit HashedName(std::string_view name) : text(name), hash(name_hash(name)) {}
+  std::string_view text;
+  std::uint32_t hash;
+};
+
+// The names in the order they were inserted, each entry holding the place of
+// its name's bytes in one growing store and its meaning; an index of entry
+// numbers, found from the name's hash by linear probing, leads to them.
+// Growing moves only the index and the two stores' blocks, never a name's
+// entry out of its order.
+template <typename Meaning>
+class NameTable {
+ public:
+  NameTable() : index_(kFirstSlots, kFree) {}
+
+  // The meaning of `name`, nullptr when the table does not hold it. It stays
+  // valid until the next insert.
+  Meaning* find(const HashedName& name) {
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t slot = name.hash & mask;; slot = (slot + 1) & mask) {
+      if (index_[slot] == kFree) return nullptr;
+      Entry& entry = entries_[index_[slot]];
+      if (entry.hash == name.hash && entry.length == name.text.size() &&
+          std::memcmp(bytes_.data() + entry.bytes, name.text.data(), name.text.size()) == 0)
+        return &entry.meaning;
+    }
+  }
+
+  // Adds `name`, which the table does not hold yet, with its meaning.
+  Meaning& insert(const HashedName& name, const Meaning& meaning) {
+    if (entries_.size() >= kMaxEntries || bytes_.size() > kMaxBytes - name.text.size())
+      throw std::bad_alloc();
+    if (2 * (entries_.size() + 1) > index_.size()) grow_index();
+    index_[free_slot(name.hash)] = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({name.hash, static_cast<std::uint32_t>(bytes_.size()),
+                        static_cast<std::uint32_t>(name.text.size()), meaning});
+    bytes_.insert(bytes_.end(), name.text.begin(), name.text.end());
+    return entries_.back().meaning;
+  }
+
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    std::uint32_t hash;
+    std::uint32_t bytes;  // where the name starts in bytes_
+    std::uint32_t length;
+    Meaning meaning;
+  };
+
+  // An index slot that leads to no entry.
+  static constexpr std::uint32_t kFree = std::numeric_limits<std::uint32_t>::max();
+  // Entry numbers and the places of bytes are kept in 32 bits; a table of
+  // more than that is as full as one that finds no more storage.
+  static constexpr std::size_t kMaxEntries = kFree - 1;
+  static constexpr std::size_t kMaxBytes = std::numeric_limits<std::uint32_t>::max();
+  // A power of two: room for a small schema's names before the first growth.
+  static constexpr std::size_t kFirstSlots = 256;
+
+  std::size_t free_slot(std::uint32_t hash) const {
+    const std::size_t mask = index_.size() - 1;
+    std::size_t slot = hash & mask;
+    while (index_[slot] != kFree) slot = (slot + 1) & mask;
+    return slot;
+  }
+
+  // Twice the slots, so that at most half of them lead to entries and a
+  // search soon meets its name or a free slot; each entry keeps its hash, so
+  // no name is read again.
+  void grow_index() {
+    index_.assign(index_.size() * 2, kFree);
+    for (std::size_t number = 0; number < entries_.size(); ++number)
+      index_[free_slot(entries_[number].hash)] = static_cast<std::uint32_t>(number);
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<char> bytes_;  // the names one after another, unterminated
+  std::vector<std::uint32_t> index_;
+};
+
+// A constant table of rows, each with a `name`, and an index of their
+// numbers found by hash as in NameTable, both made when the program is
+// compiled: a lookup costs a probe or two, and a run makes nothing at start.
+template <typename Row, std::size_t N>
+class FixedNameTable {
+ public:
+  // Rows of one name make the constant's definition fail to compile.
+  consteval explicit FixedNameTable(const Row (&rows)[N]) : rows_(rows) {
+    index_.fill(kFree);
+    for (std::size_t number = 0; number < N; ++number) {
+      const HashedName name(rows[number].name);
+      std::size_t slot = name.hash & (kSlots - 1);
+      for (; index_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
+        if (rows[index_[slot]].name == name.text) throw "a name stands in two rows";
+      }
+      index_[slot] = static_cast<std::uint16_t>(number);
+    }
+  }
+
+  // The row of `name`, nullptr when none.
+  const Row* find(const HashedName& name) const {
+    for (std::size_t slot = name.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+      if (index_[slot] == kFree) return nullptr;
+      const Row& row = rows_[index_[slot]];
+      if (row.name == name.text) return &row;
+    }
+  }
+
+ private:
+  static constexpr std::uint16_t kFree = std::numeric_limits<std::uint16_t>::max();
+  static_assert(N < kFree);
+  // At least twice the rows, a power of two.
+  static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+
+  const Row* rows_;
+  std::array<std::uint16_t, kSlots> index_{};
+};
+
+}  // namespace ddl
