@@ -3,30 +3,78 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ddl/c_library_names.h"
+
 namespace ddl {
 
 namespace {
 
 struct Keyword {
   std::string_view name;
+  // A type specifier, which a C type of one word may be.
+  bool type_specifier = false;
 };
 
-// The keywords of C89 to C17: no field may be named so.
-constexpr Keyword kKeywords[] = {{"_Alignas"},      {"_Alignof"},  {"_Atomic"},
-                                 {"_Bool"},         {"_Complex"},  {"_Generic"},
-                                 {"_Imaginary"},    {"_Noreturn"}, {"_Static_assert"},
-                                 {"_Thread_local"}, {"auto"},      {"break"},
-                                 {"case"},          {"char"},      {"const"},
-                                 {"continue"},      {"default"},   {"do"},
-                                 {"double"},        {"else"},      {"enum"},
-                                 {"extern"},        {"float"},     {"for"},
-                                 {"goto"},          {"if"},        {"inline"},
-                                 {"int"},           {"long"},      {"register"},
-                                 {"restrict"},      {"return"},    {"short"},
-                                 {"signed"},        {"sizeof"},    {"static"},
-                                 {"struct"},        {"switch"},    {"typedef"},
-                                 {"union"},         {"unsigned"},  {"void"},
-                                 {"volatile"},      {"while"}};
+// The keywords of C89 to C23: no field may be named so.
+constexpr Keyword kKeywords[] = {{"_Alignas"},
+                                 {"_Alignof"},
+                                 {"_Atomic"},
+                                 {"_BitInt"},
+                                 {"_Bool", true},
+                                 {"_Complex"},
+                                 {"_Decimal128"},
+                                 {"_Decimal32"},
+                                 {"_Decimal64"},
+                                 {"_Generic"},
+                                 {"_Imaginary"},
+                                 {"_Noreturn"},
+                                 {"_Static_assert"},
+                                 {"_Thread_local"},
+                                 {"alignas"},
+                                 {"alignof"},
+                                 {"auto"},
+                                 {"bool", true},
+                                 {"break"},
+                                 {"case"},
+                                 {"char", true},
+                                 {"const"},
+                                 {"constexpr"},
+                                 {"continue"},
+                                 {"default"},
+                                 {"do"},
+                                 {"double", true},
+                                 {"else"},
+                                 {"enum"},
+                                 {"extern"},
+                                 {"false"},
+                                 {"float", true},
+                                 {"for"},
+                                 {"goto"},
+                                 {"if"},
+                                 {"inline"},
+                                 {"int", true},
+                                 {"long", true},
+                                 {"nullptr"},
+                                 {"register"},
+                                 {"restrict"},
+                                 {"return"},
+                                 {"short", true},
+                                 {"signed", true},
+                                 {"sizeof"},
+                                 {"static"},
+                                 {"static_assert"},
+                                 {"struct"},
+                                 {"switch"},
+                                 {"thread_local"},
+                                 {"true"},
+                                 {"typedef"},
+                                 {"typeof"},
+                                 {"typeof_unqual"},
+                                 {"union"},
+                                 {"unsigned", true},
+                                 {"void"},
+                                 {"volatile"},
+                                 {"while"}};
 constexpr FixedNameTable kKeywordTable(kKeywords);
 
 struct FixedName {
@@ -34,24 +82,58 @@ struct FixedName {
   Meaning meaning;
 };
 
-constexpr Meaning kLibraryMacro = {MacroText::library};
-constexpr Meaning kLibraryType = {MacroText::none, Role::type};
+constexpr Meaning kObjectMacro = {MacroText::foreign};
+constexpr Meaning kFunctionMacro = {MacroText::function};
+constexpr Meaning kType = {MacroText::none, Role::type};
 
-// The names the outputs take from <stddef.h> and the library's headers.
-constexpr FixedName kLibraryNames[] = {{"AC_HDRS", kLibraryMacro},  {"NULL", kLibraryMacro},
-                                       {"VL_FKEY", kLibraryMacro},  {"VL_FUNIQ", kLibraryMacro},
-                                       {"ptrdiff_t", kLibraryType}, {"size_t", kLibraryType},
-                                       {"vlfield_t", kLibraryType}, {"wchar_t", kLibraryType}};
+// The library's own names, which its headers define: the type codes of the
+// predefined types, the key flags, the configuration macro, the member-size
+// macro and the field definition type.
+constexpr FixedName kLibraryNames[] = {
+    {"t_char", kObjectMacro},     {"t_charv", kObjectMacro},    {"t_uchar", kObjectMacro},
+    {"t_ucharv", kObjectMacro},   {"t_short", kObjectMacro},    {"t_shortv", kObjectMacro},
+    {"t_ushort", kObjectMacro},   {"t_ushortv", kObjectMacro},  {"t_int", kObjectMacro},
+    {"t_intv", kObjectMacro},     {"t_uint", kObjectMacro},     {"t_uintv", kObjectMacro},
+    {"t_long", kObjectMacro},     {"t_longv", kObjectMacro},    {"t_ulong", kObjectMacro},
+    {"t_ulongv", kObjectMacro},   {"t_float", kObjectMacro},    {"t_floatv", kObjectMacro},
+    {"t_double", kObjectMacro},   {"t_doublev", kObjectMacro},  {"t_ldouble", kObjectMacro},
+    {"t_ldoublev", kObjectMacro}, {"t_pointer", kObjectMacro},  {"t_pointerv", kObjectMacro},
+    {"t_string", kObjectMacro},   {"t_cistring", kObjectMacro}, {"t_binary", kObjectMacro},
+    {"VL_FKEY", kObjectMacro},    {"VL_FUNIQ", kObjectMacro},   {"AC_HDRS", kObjectMacro},
+    {"sizeofm", kFunctionMacro},  {"vlfield_t", kType}};
 constexpr FixedNameTable kLibraryTable(kLibraryNames);
+
+Meaning meaning_of(CLibraryKind kind) {
+  switch (kind) {
+    case CLibraryKind::object_macro:
+      return kObjectMacro;
+    case CLibraryKind::function_macro:
+      return kFunctionMacro;
+    case CLibraryKind::type:
+      break;
+  }
+  return kType;
+}
+
+// A macro that renames every use of its name, not only those before "(".
+bool is_object_macro(MacroText macro) {
+  return macro != MacroText::none && macro != MacroText::function;
+}
+
+// A macro the outputs define.
+bool is_output_macro(MacroText macro) {
+  return macro == MacroText::guard || macro == MacroText::number || macro == MacroText::data_file;
+}
 
 NameClash refuse(DdlError error, const char* name) { return {true, error, name}; }
 
-NameClash already_defined(const HashedName& name) {
-  // Every name a check is given is a NUL-terminated text.
-  return refuse(DdlError::name_already_defined, name.text.data());
+// Every name a check is given is a NUL-terminated text.
+NameClash already_defined(const HashedName& name, bool by_c_library = false) {
+  return refuse(by_c_library ? DdlError::name_defined_by_c_library : DdlError::name_already_defined,
+                name.text.data());
 }
 
-bool is_keyword(const HashedName& name) { return kKeywordTable.find(name) != nullptr; }
+const Keyword* find_keyword(const HashedName& name) { return kKeywordTable.find(name); }
 
 }  // namespace
 
@@ -68,7 +150,7 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
   const FieldEntry& field = fields[index];
   const HashedName name(field.name);
   const HashedName macro_name(macro);
-  if (is_keyword(name)) return refuse(DdlError::field_name_is_keyword, field.name);
+  if (find_keyword(name) != nullptr) return refuse(DdlError::field_name_is_keyword, field.name);
   if (field_named_twice(fields, index, macro_name))
     return refuse(DdlError::field_name_used_twice, field.name);
   if (NameClash clash = field_named_like_a_macro(name)) return clash;
@@ -78,7 +160,10 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
   }
   // A field named like its macro: the macro would rename its member.
   if (name.text == macro_name.text) return already_defined(macro_name);
-  return define_macro(macro_name, {MacroText::number, Role::none, std::int16_t(index), record_});
+  const Meaning field_macro = {MacroText::number, Role::none, std::int16_t(index), record_};
+  if (NameClash clash = define_macro(macro_name, field_macro)) return clash;
+  if (field.dimension[0] != '\0') return take_dimension(field);
+  return {};
 }
 
 NameClash NameSet::add_record(const RecordNames& names, int field_count) {
@@ -97,6 +182,8 @@ NameClash NameSet::add_record(const RecordNames& names, int field_count) {
 NameSet::Found NameSet::find(const HashedName& name) {
   if (Meaning* own = own_.find(name)) return {*own, own};
   if (const FixedName* fixed = kLibraryTable.find(name)) return {fixed->meaning};
+  if (const CLibraryName* fixed = find_c_library_name(name))
+    return {meaning_of(fixed->kind), nullptr, true};
   return {};
 }
 
@@ -112,9 +199,10 @@ bool NameSet::field_named_twice(const FieldEntry* fields, int index, const Hashe
   return false;
 }
 
-// A member named like a macro would be renamed by it.
+// A member named like an object-like macro would be renamed by it.
 NameClash NameSet::field_named_like_a_macro(const HashedName& name) {
-  if (find(name).meaning.macro != MacroText::none) return already_defined(name);
+  Found found = find(name);
+  if (is_object_macro(found.meaning.macro)) return already_defined(name, found.c_library);
   return {};
 }
 
@@ -122,44 +210,70 @@ NameClash NameSet::field_named_like_a_macro(const HashedName& name) {
 // text. Defined again with its text, a field macro belongs to this record.
 NameClash NameSet::define_macro(const HashedName& name, const Meaning& macro) {
   Found found = find(name);
-  if (found.meaning.role != Role::none) return already_defined(name);
+  if (found.meaning.role != Role::none) return already_defined(name, found.c_library);
   if (found.meaning.macro == MacroText::none) {
     own_.insert(name, macro);
     return {};
   }
-  if (!same_text(found.meaning, macro)) return already_defined(name);
+  if (!same_text(found.meaning, macro)) return already_defined(name, found.c_library);
   // No fixed macro has a text of the outputs, so the name is the schema's own.
   found.own->field_macro_record = macro.field_macro_record;
   return {};
 }
 
-// A record's type or list: a name that means nothing yet.
+// A record's type or list: a name that means nothing yet, or a function-like
+// macro, which its uses never meet.
 NameClash NameSet::define_global(const HashedName& name, Role role) {
   Found found = find(name);
-  if (found.meaning.macro != MacroText::none || found.meaning.role != Role::none)
-    return already_defined(name);
-  own_.insert(name, {MacroText::none, role});
+  if (is_object_macro(found.meaning.macro) || found.meaning.role != Role::none)
+    return already_defined(name, found.c_library);
+  own_.insert(name, {found.meaning.macro, role});
   return {};
 }
 
-// A C type may be a type, a record's or a header's, or a C type again; no
-// macro, list or type name.
+// A C type may be a type specifier of the language (bool among them, which
+// <stdbool.h> also defines as a macro), a type, a record's or a header's, or
+// a C type again; no other keyword, macro, list or type name.
 NameClash NameSet::take_c_type(const HashedName& c_type) {
+  if (const Keyword* keyword = find_keyword(c_type)) {
+    if (keyword->type_specifier) return {};
+    return refuse(DdlError::c_type_is_keyword, c_type.text.data());
+  }
   Found found = find(c_type);
   const Role role = found.meaning.role;
   if (found.meaning.macro != MacroText::none || role == Role::list || role == Role::type_name)
-    return already_defined(c_type);
+    return already_defined(c_type, found.c_library);
   if (role == Role::none) own_.insert(c_type, {MacroText::none, Role::c_type});
   return {};
 }
 
 // A type name may only be a type name again.
 NameClash NameSet::take_type_name(const HashedName& type_name) {
+  if (find_keyword(type_name) != nullptr)
+    return refuse(DdlError::type_name_is_keyword, type_name.text.data());
   Found found = find(type_name);
   const Role role = found.meaning.role;
   if (found.meaning.macro != MacroText::none || (role != Role::none && role != Role::type_name))
-    return already_defined(type_name);
+    return already_defined(type_name, found.c_library);
   if (role == Role::none) own_.insert(type_name, {MacroText::none, Role::type_name});
+  return {};
+}
+
+// A dimension is a number above 0, or the name of a macro that is none of
+// the outputs': a header's, or the program's own, which it is from then on.
+// Numbers are kept in decimal, so 0 is "0" alone.
+NameClash NameSet::take_dimension(const FieldEntry& field) {
+  if (std::strcmp(field.dimension, "0") == 0)
+    return refuse(DdlError::dimension_is_zero, field.name);
+  const char first = field.dimension[0];
+  if (first == '-' || (first >= '0' && first <= '9')) return {};
+  const HashedName dimension(field.dimension);
+  if (find_keyword(dimension) != nullptr)
+    return refuse(DdlError::dimension_is_keyword, field.dimension);
+  Found found = find(dimension);
+  if (is_output_macro(found.meaning.macro)) return already_defined(dimension);
+  const bool is_new = found.meaning.macro == MacroText::none && found.meaning.role == Role::none;
+  if (is_new) own_.insert(dimension, {MacroText::foreign});
   return {};
 }
 // Two data file macros have one text when their file names are one, a

@@ -17,7 +17,10 @@ enum class MacroText : std::uint8_t {
   guard,      // an include guard's empty text
   number,     // "(n)": a field macro or a count macro
   data_file,  // a data file name in quotes
-  library,    // the text of a macro of a header: no macro of the outputs has it
+  // An object-like macro of a header or of the program, such as a dimension:
+  // no macro of the outputs has its text.
+  foreign,
+  function,  // a function-like macro of a header, expanded only before "("
 };
 
 // What a global name of the outputs is.
@@ -66,6 +69,7 @@ class NameSet {
   struct Found {
     Meaning meaning;
     Meaning* own = nullptr;
+    bool c_library = false;  // a name of the C library's headers
   };
   Found find(const HashedName& name);
 
@@ -75,6 +79,7 @@ class NameSet {
   NameClash define_global(const HashedName& name, Role role);
   NameClash take_c_type(const HashedName& c_type);
   NameClash take_type_name(const HashedName& type_name);
+  NameClash take_dimension(const FieldEntry& field);
   bool same_text(const Meaning& a, const Meaning& b) const;
   const char* data_file_name(int number) const;
 

@@ -23,8 +23,13 @@ constexpr const char *kDdlErrorTexts[] = {
     "Field name %s is a C keyword",
     "Field name %s used twice in record",
     "Name %s already defined",
+    "Name %s already defined by the C library",
+    "C type %s is a C keyword",
+    "Type name %s is a C keyword",
+    "Dimension of field %s is 0",
+    "Dimension %s is a C keyword",
 };
-static_assert(std::size(kDdlErrorTexts) == std::size_t(DdlError::name_already_defined) + 1);
+static_assert(std::size(kDdlErrorTexts) == std::size_t(DdlError::dimension_is_keyword) + 1);
 
 // The texts of SystemStep, in its order; a %s stands for the extension.
 constexpr const char *kSystemStepTexts[] = {

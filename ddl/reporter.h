@@ -27,9 +27,14 @@ enum class DdlError {
   too_many_fields,
   undefined_data_type,
   predefined_data_type,
-  field_name_is_keyword,  // the field name
-  field_name_used_twice,  // the field name
-  name_already_defined,   // the name
+  field_name_is_keyword,      // the field name
+  field_name_used_twice,      // the field name
+  name_already_defined,       // the name
+  name_defined_by_c_library,  // the name
+  c_type_is_keyword,          // the C type
+  type_name_is_keyword,       // the type name
+  dimension_is_zero,          // the field name
+  dimension_is_keyword,       // the dimension
 };
 
 // The system operations whose failure is reported with the system's reason.

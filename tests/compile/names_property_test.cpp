@@ -163,24 +163,33 @@ const std::set<std::string> kCxxKeywords = {"new",      "class",    "this",   "b
                                             "template", "and",      "or",     "not",  "wchar_t",
                                             "char16_t", "char32_t", "char8_t"};
 
-// The C library's names, from the project's copy of the list: each line a
-// kind (object, function or type), a blank and the name.
+// The C library's names, from skemac's own table of them: each row the
+// name in quotes and its kind, an object-like macro, a function-like macro
+// or a type.
 struct LibraryNames {
-  std::map<std::string, std::string> kind;
+  std::map<std::string, std::string> kind;  // "object", "function" or "type"
   std::vector<std::string> names;
   std::vector<std::string> macros;  // the objects and functions
 };
 
 LibraryNames read_library_names() {
+  static const std::pair<const char*, const char*> kinds[] = {
+      {"CLibraryKind::object_macro", "object"},
+      {"CLibraryKind::function_macro", "function"},
+      {"CLibraryKind::type", "type"}};
   LibraryNames library;
   std::ifstream in(C_LIBRARY_NAMES);
   for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    const std::size_t blank = line.find(' ');
-    const std::string name = line.substr(blank + 1);
-    library.kind[name] = line.substr(0, blank);
-    library.names.push_back(name);
-    if (library.kind[name] != "type") library.macros.push_back(name);
+    const std::size_t open = line.find("{\"");
+    const std::size_t close = line.find("\", ", open + 2);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    const std::string name = line.substr(open + 2, close - open - 2);
+    for (const auto& [kind, word] : kinds) {
+      if (line.find(kind, close) == std::string::npos) continue;
+      library.kind[name] = word;
+      library.names.push_back(name);
+      if (library.kind[name] != "type") library.macros.push_back(name);
+    }
   }
   return library;
 }
@@ -592,12 +601,9 @@ struct CompileRun {
 
 TEST(NameProperty, TheCLibraryListHoldsTheNamesTheGeneratorTakesFromIt) {
   const LibraryNames library = read_library_names();
-  ASSERT_FALSE(library.names.empty()) << C_LIBRARY_NAMES;
-  const std::set<std::string> kinds = {"object", "function", "type"};
-  for (const auto& [name, kind] : library.kind) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(kinds.count(kind), 1u) << kind;
-  }
+  // Each name once, and all of them.
+  EXPECT_EQ(library.kind.size(), library.names.size());
+  EXPECT_EQ(library.names.size(), 1189u) << C_LIBRARY_NAMES;
   for (const LibraryType& type : kLibraryTypes) {
     SCOPED_TRACE(type.name);
     // bool is a macro of <stdbool.h> up to C17.

@@ -113,5 +113,110 @@ TEST(NameChecks, TheSetGrowsWithinARecord) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+// Each schema is one record of one field a line from line 2, its final ";"
+// on the line behind them; the record's data file is missing, which only a
+// record that is written reports.
+TEST(NameChecks, TheCLibrarysNamesAndTheNewChecks) {
+  struct Case {
+    const char* label;
+    std::string record;
+    std::string fields;
+    std::string message;  // empty when the schema is accepted
+    int line;
+  };
+  const Case cases[] = {
+      {"an object-like macro as a field macro", "r", "t_int eof;",
+       "Name EOF already defined by the C library", 2},
+      {"an object-like macro as a field name", "r", "t_int r_a;\nt_int errno;",
+       "Name errno already defined by the C library", 3},
+      {"a predefined macro of the GNU modes as a field name", "r", "t_int linux;",
+       "Name linux already defined by the C library", 2},
+      {"an object-like macro as a C type", "r", "t_e : EOF r_e;",
+       "Name EOF already defined by the C library", 2},
+      {"a function-like macro as a field macro", "r", "t_int cmplx;",
+       "Name CMPLX already defined by the C library", 2},
+      {"a function-like macro as a C type", "r", "t_x : assert r_x;",
+       "Name assert already defined by the C library", 2},
+      {"a function-like macro as a type name", "r", "CMPLX : long r_x;",
+       "Name CMPLX already defined by the C library", 2},
+      {"function-like macros as members", "r", "t_double log;\nt_double exp;\nt_double round;", "",
+       0},
+      {"a type as a record's type", "time", "t_int ti_a;",
+       "Name time_t already defined by the C library", 3},
+      {"a type as a type name", "r", "size_t : long r_s;",
+       "Name size_t already defined by the C library", 2},
+      {"a type as a field macro", "r", "t_int r_a;\nt_int fILE;",
+       "Name FILE already defined by the C library", 3},
+      {"types as C types and members", "r", "t_time : time_t ev_at;\nt_int size_t;", "", 0},
+      {"the library's own type code as a field name", "r", "t_int t_binary;",
+       "Name t_binary already defined", 2},
+      {"the member-size macro as a C type", "r", "t_m : sizeofm r_m;",
+       "Name sizeofm already defined", 2},
+      {"the member-size macro as a member", "r", "t_int sizeofm;", "", 0},
+      {"a keyword of C23 as a field name", "r", "t_int r_a;\nt_int typeof_unqual;",
+       "Field name typeof_unqual is a C keyword", 3},
+      {"bool as a field name", "r", "t_int bool;", "Field name bool is a C keyword", 2},
+      {"a keyword as a C type", "r", "t_addr : struct home;", "C type struct is a C keyword", 2},
+      {"a keyword of C23 as a C type", "r", "t_b : true r_b;", "C type true is a C keyword", 2},
+      {"type specifiers as C types", "r",
+       "t_b : bool r_b;\nt_c : double r_c;\nt_u : unsigned r_u;\nt_s : signed r_s;", "", 0},
+      {"a keyword as a type name", "r", "int : long n;", "Type name int is a C keyword", 2},
+      {"the C type before the type name", "r", "int : void n;", "C type void is a C keyword", 2},
+      {"a dimension of 0", "r", "t_int r_a[1];\nt_string name[00];", "Dimension of field name is 0",
+       3},
+      {"a keyword as a dimension", "r", "t_string r_a[int];", "Dimension int is a C keyword", 2},
+      {"an earlier field macro as a dimension", "r", "t_int r_len;\nt_string r_name[R_LEN];",
+       "Name R_LEN already defined", 3},
+      {"the field's own macro as a dimension", "r", "t_string x[X];", "Name X already defined", 2},
+      {"an include guard as a dimension", "r", "t_string r_a[SCHEMA_I];",
+       "Name SCHEMA_I already defined", 2},
+      {"a dimension as a later field macro", "person", "t_string name[NAMELEN];\nt_int namelen;",
+       "Name NAMELEN already defined", 3},
+      {"a dimension as a later field name", "r", "t_string r_a[qdim];\nt_int qdim;",
+       "Name qdim already defined", 3},
+      {"a dimension as the record's count macro", "r", "t_string r_a[RFLDC];",
+       "Name RFLDC already defined", 3},
+      {"a dimension as the record's data file macro", "qdim", "t_string q_a[QDIM];",
+       "Name QDIM already defined", 3},
+      {"a dimension as a later C type", "r", "t_string r_a[QDIM];\nt_q : QDIM r_q;",
+       "Name QDIM already defined", 3},
+      {"dimensions of the C library, and one used again", "r",
+       "t_string r_a[BUFSIZ];\nt_string r_b[FILENAME_MAX];\nt_string r_c[QDIM];\n"
+       "t_string r_d[QDIM];\nt_string r_e[BUFSIZ];",
+       "", 0},
+      {"a type name as a dimension stays a type name", "r",
+       "t_money : money_t r_m;\nt_string r_s[t_money];\nt_money : money_t r_n;", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string text = "record " + c.record + " {\n" + c.fields + "\n};\n";
+    Outcome outcome = translate(text);
+    const std::string missing = "Data file name for record " + c.record + " missing.\n";
+    if (c.message.empty()) {
+      EXPECT_EQ(outcome.status, 0);
+      EXPECT_EQ(outcome.errors, missing);
+    } else {
+      EXPECT_EQ(outcome.status, 1);
+      EXPECT_EQ(outcome.errors, refused(c.message, c.line));
+    }
+  }
+}
+
+// The predefined type names are the library's macros: no field may be named
+// so.
+TEST(NameChecks, EveryPredefinedTypeNameIsAMacro) {
+  const char* const type_names[] = {
+      "t_char",     "t_charv",   "t_uchar",    "t_ucharv", "t_short",    "t_shortv",  "t_ushort",
+      "t_ushortv",  "t_int",     "t_intv",     "t_uint",   "t_uintv",    "t_long",    "t_longv",
+      "t_ulong",    "t_ulongv",  "t_float",    "t_floatv", "t_double",   "t_doublev", "t_ldouble",
+      "t_ldoublev", "t_pointer", "t_pointerv", "t_string", "t_cistring", "t_binary"};
+  for (const char* type_name : type_names) {
+    SCOPED_TRACE(type_name);
+    ASSERT_NE(find_predefined_type(type_name), nullptr);
+    Outcome outcome = translate("record r {\nt_int " + std::string(type_name) + ";\n};\n");
+    EXPECT_EQ(outcome.errors, refused("Name " + std::string(type_name) + " already defined", 2));
+  }
+}
+
 }  // namespace
 }  // namespace ddl

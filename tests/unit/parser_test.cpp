@@ -370,7 +370,8 @@ TEST(ParserTiming, KeyFlagsBelongToTheirFieldAlone) {
 
 TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
   LineSource source(
-      "data file \"r.dat\" contains r;\nrecord r { t_int a[007]; t_int b[0]; t_int c[32767]; };\n");
+      "data file \"r.dat\" contains r;\nrecord r { t_int a[007]; t_int b[010]; t_int c[32767]; "
+      "};\n");
   ParseRun run(source);
   ASSERT_EQ(run.parse(), 0);
   EXPECT_EQ(run.h_text(),
@@ -380,7 +381,7 @@ TEST(ParserTiming, NumericDimensionIsWrittenAsADecimalNumber) {
             "/* record definition */\n"
             "typedef struct {\n"
             "\tint a[7];\n"
-            "\tint b[0];\n"
+            "\tint b[10];\n"
             "\tint c[32767];\n"
             "} r_t;\n"
             "\n"
