@@ -104,7 +104,15 @@ class NameTable {
   std::vector<std::uint32_t> index_;
 };
 
-// A constant table of rows, each with a `name`, and an index of their
+// The name of a row of a constant table: the row itself when it is a name
+// alone, else its member `name`.
+constexpr std::string_view name_of_row(std::string_view row) { return row; }
+template <typename Row>
+constexpr std::string_view name_of_row(const Row& row) {
+  return row.name;
+}
+
+// A constant table of rows, each a name or with a `name`, and an index of their
 // numbers found by hash as in NameTable, both made when the program is
 // compiled: a lookup costs a probe or two, and a run makes nothing at start.
 template <typename Row, std::size_t N>
@@ -114,10 +122,10 @@ class FixedNameTable {
   consteval explicit FixedNameTable(const Row (&rows)[N]) : rows_(rows) {
     index_.fill(kFree);
     for (std::size_t number = 0; number < N; ++number) {
-      const HashedName name(rows[number].name);
+      const HashedName name(name_of_row(rows[number]));
       std::size_t slot = name.hash & (kSlots - 1);
       for (; index_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
-        if (rows[index_[slot]].name == name.text) throw "a name stands in two rows";
+        if (name_of_row(rows[index_[slot]]) == name.text) throw "a name stands in two rows";
       }
       index_[slot] = static_cast<std::uint16_t>(number);
     }
@@ -128,7 +136,7 @@ class FixedNameTable {
     for (std::size_t slot = name.hash & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
       if (index_[slot] == kFree) return nullptr;
       const Row& row = rows_[index_[slot]];
-      if (row.name == name.text) return &row;
+      if (name_of_row(row) == name.text) return &row;
     }
   }
 

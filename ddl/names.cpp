@@ -9,73 +9,30 @@ namespace ddl {
 
 namespace {
 
-struct Keyword {
-  std::string_view name;
-  // A type specifier, which a C type of one word may be.
-  bool type_specifier = false;
-};
-
 // The keywords of C89 to C23: no field may be named so.
-constexpr Keyword kKeywords[] = {{"_Alignas"},
-                                 {"_Alignof"},
-                                 {"_Atomic"},
-                                 {"_BitInt"},
-                                 {"_Bool", true},
-                                 {"_Complex"},
-                                 {"_Decimal128"},
-                                 {"_Decimal32"},
-                                 {"_Decimal64"},
-                                 {"_Generic"},
-                                 {"_Imaginary"},
-                                 {"_Noreturn"},
-                                 {"_Static_assert"},
-                                 {"_Thread_local"},
-                                 {"alignas"},
-                                 {"alignof"},
-                                 {"auto"},
-                                 {"bool", true},
-                                 {"break"},
-                                 {"case"},
-                                 {"char", true},
-                                 {"const"},
-                                 {"constexpr"},
-                                 {"continue"},
-                                 {"default"},
-                                 {"do"},
-                                 {"double", true},
-                                 {"else"},
-                                 {"enum"},
-                                 {"extern"},
-                                 {"false"},
-                                 {"float", true},
-                                 {"for"},
-                                 {"goto"},
-                                 {"if"},
-                                 {"inline"},
-                                 {"int", true},
-                                 {"long", true},
-                                 {"nullptr"},
-                                 {"register"},
-                                 {"restrict"},
-                                 {"return"},
-                                 {"short", true},
-                                 {"signed", true},
-                                 {"sizeof"},
-                                 {"static"},
-                                 {"static_assert"},
-                                 {"struct"},
-                                 {"switch"},
-                                 {"thread_local"},
-                                 {"true"},
-                                 {"typedef"},
-                                 {"typeof"},
-                                 {"typeof_unqual"},
-                                 {"union"},
-                                 {"unsigned", true},
-                                 {"void"},
-                                 {"volatile"},
-                                 {"while"}};
+constexpr std::string_view kKeywords[] = {
+    "auto",        "break",      "case",           "char",
+    "const",       "continue",   "default",        "do",
+    "double",      "else",       "enum",           "extern",
+    "float",       "for",        "goto",           "if",
+    "inline",      "int",        "long",           "register",
+    "restrict",    "return",     "short",          "signed",
+    "sizeof",      "static",     "struct",         "switch",
+    "typedef",     "union",      "unsigned",       "void",
+    "volatile",    "while",      "_Alignas",       "_Alignof",
+    "_Atomic",     "_Bool",      "_Complex",       "_Generic",
+    "_Imaginary",  "_Noreturn",  "_Static_assert", "_Thread_local",
+    "alignas",     "alignof",    "bool",           "constexpr",
+    "false",       "nullptr",    "static_assert",  "thread_local",
+    "true",        "typeof",     "typeof_unqual",  "_BitInt",
+    "_Decimal128", "_Decimal32", "_Decimal64"};
 constexpr FixedNameTable kKeywordTable(kKeywords);
+
+// The keywords a C type of one word may be: the specifiers of the
+// language's own types.
+constexpr std::string_view kTypeSpecifiers[] = {"char",   "short",  "int",      "long",  "float",
+                                                "double", "signed", "unsigned", "_Bool", "bool"};
+constexpr FixedNameTable kTypeSpecifierTable(kTypeSpecifiers);
 
 struct FixedName {
   std::string_view name;
@@ -133,7 +90,7 @@ NameClash already_defined(const HashedName& name, bool by_c_library = false) {
                 name.text.data());
 }
 
-const Keyword* find_keyword(const HashedName& name) { return kKeywordTable.find(name); }
+bool is_keyword(const HashedName& name) { return kKeywordTable.find(name) != nullptr; }
 
 }  // namespace
 
@@ -150,7 +107,7 @@ NameClash NameSet::add_field(const FieldEntry* fields, int index, const char* ma
   const FieldEntry& field = fields[index];
   const HashedName name(field.name);
   const HashedName macro_name(macro);
-  if (find_keyword(name) != nullptr) return refuse(DdlError::field_name_is_keyword, field.name);
+  if (is_keyword(name)) return refuse(DdlError::field_name_is_keyword, field.name);
   if (field_named_twice(fields, index, macro_name))
     return refuse(DdlError::field_name_used_twice, field.name);
   if (NameClash clash = field_named_like_a_macro(name)) return clash;
@@ -235,8 +192,8 @@ NameClash NameSet::define_global(const HashedName& name, Role role) {
 // <stdbool.h> also defines as a macro), a type, a record's or a header's, or
 // a C type again; no other keyword, macro, list or type name.
 NameClash NameSet::take_c_type(const HashedName& c_type) {
-  if (const Keyword* keyword = find_keyword(c_type)) {
-    if (keyword->type_specifier) return {};
+  if (is_keyword(c_type)) {
+    if (kTypeSpecifierTable.find(c_type) != nullptr) return {};
     return refuse(DdlError::c_type_is_keyword, c_type.text.data());
   }
   Found found = find(c_type);
@@ -249,8 +206,7 @@ NameClash NameSet::take_c_type(const HashedName& c_type) {
 
 // A type name may only be a type name again.
 NameClash NameSet::take_type_name(const HashedName& type_name) {
-  if (find_keyword(type_name) != nullptr)
-    return refuse(DdlError::type_name_is_keyword, type_name.text.data());
+  if (is_keyword(type_name)) return refuse(DdlError::type_name_is_keyword, type_name.text.data());
   Found found = find(type_name);
   const Role role = found.meaning.role;
   if (found.meaning.macro != MacroText::none || (role != Role::none && role != Role::type_name))
@@ -268,8 +224,7 @@ NameClash NameSet::take_dimension(const FieldEntry& field) {
   const char first = field.dimension[0];
   if (first == '-' || (first >= '0' && first <= '9')) return {};
   const HashedName dimension(field.dimension);
-  if (find_keyword(dimension) != nullptr)
-    return refuse(DdlError::dimension_is_keyword, field.dimension);
+  if (is_keyword(dimension)) return refuse(DdlError::dimension_is_keyword, field.dimension);
   Found found = find(dimension);
   if (is_output_macro(found.meaning.macro)) return already_defined(dimension);
   const bool is_new = found.meaning.macro == MacroText::none && found.meaning.role == Role::none;
