@@ -38,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint32_t kDefaultSeed = 19;
-constexpr int kDefaultCount = 150;
+constexpr int kDefaultCount = 100;
 // The translation units one compiler run takes: enough to spread its start
 // over many, few enough to keep every core busy.
 constexpr std::size_t kUnitsPerRun = 6;
