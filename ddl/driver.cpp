@@ -181,6 +181,14 @@ int report_failed_parse(const Lexer& lexer, const Reporter& reporter) {
   return kFailure;
 }
 
+// The status after the help or the version: 1, reported, when the output
+// stream could not take it.
+int answer_status(const Reporter& reporter) {
+  if (std::fflush(reporter.out) == 0 && !std::ferror(reporter.out)) return 0;
+  report_system_error(reporter, SystemStep::writing_answer, errno);
+  return kFailure;
+}
+
 // Releases the tables whichever way the run ends.
 struct TablesHolder {
   Tables tables{};
@@ -217,11 +225,11 @@ int run_skemac(int argc, char** argv, std::FILE* out, std::FILE* err) {
   reporter.out = out;
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
     report_help(reporter);
-    return 0;
+    return answer_status(reporter);
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
     report_version(reporter);
-    return 0;
+    return answer_status(reporter);
   }
   if (argc != 2) {
     report_usage(reporter);
