@@ -8,15 +8,15 @@
 
 namespace ddl {
 
-// The text of one section, collected in memory and handed to its stream in
-// large blocks. Each call of line() appends one line of output, written as
+// The text of one section, collected in the generator's buffer and handed to
+// its stream in large blocks. Each call of line() appends one line of output, written as
 // its literal text and its values in the order they stand in it; a value is
 // a text, inserted unchanged, or an int, in decimal. Every piece is far
 // shorter than the buffer: a literal, a name from the tables, or the .h
 // output's own name, which a file system holds in a few hundred bytes.
 class SectionText {
  public:
-  explicit SectionText(std::FILE* stream) : stream_(stream) {}
+  SectionText(std::FILE* stream, char (&text)[kSectionBufferSize]) : stream_(stream), text_(text) {}
   template <typename... Pieces>
   void line(const Pieces&... pieces) {
     (put(pieces), ...);
@@ -40,8 +40,8 @@ class SectionText {
   }
 
   std::FILE* stream_;
+  char (&text_)[kSectionBufferSize];
   std::size_t length_ = 0;
-  char text_[kSectionBufferSize];
 };
 
 namespace {
@@ -75,13 +75,13 @@ Generator::Generator(Tables& tables, const Outputs& outputs, const Reporter& rep
     : tables_(tables), outputs_(outputs), reporter_(reporter) {}
 
 void Generator::write_opening_lines(const char* guard_name, const char* h_include_name) {
-  SectionText h(outputs_[h_output].stream);
+  SectionText h(outputs_[h_output].stream, section_text_);
   h.line("#ifndef ", guard_name, "_H\t/* prevent multiple includes */\n");
   h.line("#define ", guard_name, "_H\n\n");
   h.line("/* libray headers */\n");
   h.line("#include <vorla.h>\n\n");
   h.write_out();
-  SectionText i(outputs_[i_output].stream);
+  SectionText i(outputs_[i_output].stream, section_text_);
   i.line("#ifndef ", guard_name, "_I\t/* prevent multiple includes */\n");
   i.line("#define ", guard_name, "_I\n\n");
   i.line("#include <quarn.h>\t/* ansi compatiblity macros */\n");
@@ -103,10 +103,10 @@ void Generator::write_record(const char* record_name, const RecordNames& names,
 }
 
 void Generator::write_closing_lines(const char* guard_name) {
-  SectionText h(outputs_[h_output].stream);
+  SectionText h(outputs_[h_output].stream, section_text_);
   h.line("#endif\t/* #ifndef ", guard_name, "_H */\n");
   h.write_out();
-  SectionText i(outputs_[i_output].stream);
+  SectionText i(outputs_[i_output].stream, section_text_);
   i.line("#endif\t/* #ifndef ", guard_name, "_I */\n");
   i.write_out();
 }
@@ -114,7 +114,7 @@ void Generator::write_closing_lines(const char* guard_name) {
 void Generator::write_record_header(const char* record_name, const RecordNames& names,
                                     std::int16_t field_count, const FieldEntry* fields) {
   const char* file_name = or_empty(data_file_name(record_name, names.data_file));
-  SectionText section(outputs_[h_output].stream);
+  SectionText section(outputs_[h_output].stream, section_text_);
   section.line("/* vorla name */\n");
   section.line("#define ", names.data_file_macro, "\t\"", file_name, "\"\n\n");
   section.line("/* record definition */\n");
@@ -132,7 +132,7 @@ void Generator::write_record_header(const char* record_name, const RecordNames& 
 
 void Generator::write_field_list(const RecordNames& names, std::int16_t field_count,
                                  const FieldEntry* fields) {
-  SectionText section(outputs_[i_output].stream);
+  SectionText section(outputs_[i_output].stream, section_text_);
   section.line("/* field definition list */\n");
   section.line("const vlfield_t ", names.list, "[] = {\n");
   for (int i = 0; i < field_count; ++i) write_field_definition(section, names.type, fields[i]);

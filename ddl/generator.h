@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "ddl/limits.h"
 #include "ddl/names.h"
 #include "ddl/reporter.h"
 #include "ddl/tables.h"
@@ -71,6 +72,8 @@ class Generator {
   Tables& tables_;
   const Outputs& outputs_;
   const Reporter& reporter_;
+  // Where the section being made collects its text.
+  char section_text_[kSectionBufferSize];
 };
 
 }  // namespace ddl
