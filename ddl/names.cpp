@@ -43,21 +43,14 @@ constexpr Meaning kObjectMacro = {MacroText::foreign};
 constexpr Meaning kFunctionMacro = {MacroText::function};
 constexpr Meaning kType = {MacroText::none, Role::type};
 
-// The library's own names, which its headers define: the type codes of the
-// predefined types, the key flags, the configuration macro, the member-size
-// macro and the field definition type.
-constexpr FixedName kLibraryNames[] = {
-    {"t_char", kObjectMacro},     {"t_charv", kObjectMacro},    {"t_uchar", kObjectMacro},
-    {"t_ucharv", kObjectMacro},   {"t_short", kObjectMacro},    {"t_shortv", kObjectMacro},
-    {"t_ushort", kObjectMacro},   {"t_ushortv", kObjectMacro},  {"t_int", kObjectMacro},
-    {"t_intv", kObjectMacro},     {"t_uint", kObjectMacro},     {"t_uintv", kObjectMacro},
-    {"t_long", kObjectMacro},     {"t_longv", kObjectMacro},    {"t_ulong", kObjectMacro},
-    {"t_ulongv", kObjectMacro},   {"t_float", kObjectMacro},    {"t_floatv", kObjectMacro},
-    {"t_double", kObjectMacro},   {"t_doublev", kObjectMacro},  {"t_ldouble", kObjectMacro},
-    {"t_ldoublev", kObjectMacro}, {"t_pointer", kObjectMacro},  {"t_pointerv", kObjectMacro},
-    {"t_string", kObjectMacro},   {"t_cistring", kObjectMacro}, {"t_binary", kObjectMacro},
-    {"VL_FKEY", kObjectMacro},    {"VL_FUNIQ", kObjectMacro},   {"AC_HDRS", kObjectMacro},
-    {"sizeofm", kFunctionMacro},  {"vlfield_t", kType}};
+// The library's own names, which its headers define, beside the type codes
+// of the predefined types: the key flags, the configuration macro, the
+// member-size macro and the field definition type.
+constexpr FixedName kLibraryNames[] = {{"VL_FKEY", kObjectMacro},
+                                       {"VL_FUNIQ", kObjectMacro},
+                                       {"AC_HDRS", kObjectMacro},
+                                       {"sizeofm", kFunctionMacro},
+                                       {"vlfield_t", kType}};
 constexpr FixedNameTable kLibraryTable(kLibraryNames);
 
 Meaning meaning_of(CLibraryKind kind) {
@@ -139,6 +132,8 @@ NameClash NameSet::add_record(const RecordNames& names, int field_count) {
 NameSet::Found NameSet::find(const HashedName& name) {
   if (Meaning* own = own_.find(name)) return {*own, own};
   if (const FixedName* fixed = kLibraryTable.find(name)) return {fixed->meaning};
+  // A predefined type's name is the library's macro of its type code.
+  if (find_predefined_type(name) != nullptr) return {kObjectMacro};
   if (const CLibraryName* fixed = find_c_library_name(name))
     return {meaning_of(fixed->kind), nullptr, true};
   return {};
