@@ -110,13 +110,14 @@ check_inputs() {
 }
 
 # compare LABEL RUNS DDL: skemac of both trees and cat side by side in one
-# hyperfine run; the outputs are removed before every run.
+# hyperfine run, without a shell (a shell's start-up, measured and taken off,
+# leaves figures near zero on the small files of a loaded machine); cat's
+# output goes to /dev/null. The outputs are removed before every run.
 compare() {
   local ddl=$3
-  hyperfine --style basic --warmup "$warmup" --min-runs "$2" \
-    --prepare "rm -f $ddl.h $ddl.i cat.out" --export-csv "$1.csv" \
-    -n skemac "'$skemac' $ddl.ddl" -n base "'$base_skemac' $ddl.ddl" \
-    -n cat "cat $ddl.ddl > cat.out"
+  hyperfine -N --style basic --warmup "$warmup" --min-runs "$2" \
+    --prepare "rm -f $ddl.h $ddl.i" --export-csv "$1.csv" \
+    -n skemac "$skemac $ddl.ddl" -n base "$base_skemac $ddl.ddl" -n cat "cat $ddl.ddl"
 }
 
 # median LABEL NAME: the median in seconds of one command of a comparison.
@@ -130,7 +131,7 @@ time_everything() {
   local ddl
   for ddl in empty r100 w50x60 r2000 r20000; do compare $ddl "$runs" $ddl; done
   compare r200000 "$large_runs" r200000
-  rm -f ./*.h ./*.i cat.out
+  rm -f ./*.h ./*.i
 }
 
 # peak_kb COUNT COMMAND...: the median of COUNT runs' maximum resident set size.
@@ -219,7 +220,7 @@ write_results() {
   goal_row "20,000 records vs $base" "<= ${limit_base}x" "${r}x ($(ms "$s") vs $(ms "$b"))" \
     "$(verdict "$r" $limit_base)"
   goal_row "peak memory a name, 200,000 records" "<= $limit_bytes_per_name bytes" \
-    "$bytes bytes ($(mb "${peak[skemac.r200000]}") for $names names)" \
+    "$bytes bytes ($(mb "${peak[skemac.r200000]}") for $(millions $names) names)" \
     "$(verdict "$bytes" $limit_bytes_per_name)"
   echo
   echo "Every input: medians, time per record, peak resident memory (kB):"
