@@ -122,7 +122,7 @@ void fill_tables(ddl::Tables& tables, int fields) {
                   index_key_name, ".ndx");
   bench::Random random = bench::record_random(kGeneratedRecord);
   for (int field = 0; field < fields; ++field)
-    bench::make_field(random, kGeneratedRecord, field, fields, tables.fields.entries[field]);
+    bench::make_field(random, kGeneratedRecord, field, true, tables.fields.entries[field]);
   tables.fields.count = std::int16_t(fields);
 }
 

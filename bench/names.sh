@@ -94,15 +94,13 @@ check_names() {
 }
 
 # Every input is accepted by both trees. The records behind the 50th report
-# their missing data file names, the keys behind the 100th their index files.
+# their missing data file names, and nothing else is reported.
 check_inputs() {
   local ddl program
   for program in "$skemac" "$base_skemac"; do
     for ddl in "${inputs[@]}"; do
       "$program" $ddl.ddl 2>check.err || fail "$program $ddl.ddl failed: $(head -3 check.err)"
-      grep -v -e '^Data file name for record [a-z]*[0-9]* missing\.$' \
-        -e '^Index file name for key [a-z]*[0-9]*_[a-z]*_[a-z]* missing\.$' check.err \
-        >check.other || true
+      grep -v '^Data file name for record [a-z]*[0-9]* missing\.$' check.err >check.other || true
       [ -s check.other ] && fail "$program $ddl.ddl reported: $(head -3 check.other)"
     done
   done

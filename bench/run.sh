@@ -62,14 +62,12 @@ make_inputs() {
 
 # Every input must run cleanly: a benchmark of error paths measures nothing.
 # Only the records behind the 50th, which have names of their own, report
-# their missing data file names, and the keys behind the 100th their index files.
+# their missing data file names.
 check_inputs() {
   local ddl lines expected
   for ddl in empty r100 r2000 r20000 w50x60; do
     "$skemac" $ddl.ddl 2>check.err || fail "skemac $ddl.ddl failed: $(head -3 check.err)"
-    grep -v -e '^Data file name for record [a-z]*[0-9]* missing\.$' \
-      -e '^Index file name for key [a-z]*[0-9]*_[a-z]*_[a-z]* missing\.$' check.err \
-      >check.other || true
+    grep -v '^Data file name for record [a-z]*[0-9]* missing\.$' check.err >check.other || true
     [ -s check.other ] && fail "skemac $ddl.ddl reported: $(head -3 check.other)"
   done
   rm -f check.other

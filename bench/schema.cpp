@@ -46,7 +46,7 @@ constexpr const char* kTextWords[] = {
 // The record prefix: the first characters of the first field, before its "_".
 constexpr int kPrefixLength = ddl::kPrefixSize - 1;
 
-int keys_per_record(int fields) { return (fields + kKeySpacing - 1) / kKeySpacing; }
+int keys_of_a_record(int fields) { return (fields - 1) / kKeySpacing; }
 
 // The record's prefix: four letters that count the records, so that every
 // record up to 26^4 has a prefix of its own, and with it names of its own.
@@ -159,11 +159,15 @@ Random record_random(int record) {
   return Random(0x2545F491u ^ (std::uint32_t(record) * 2654435761u));
 }
 
-void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry) {
+bool has_keys(int record, int fields) {
+  return (record + 1) * keys_of_a_record(fields) <= ddl::kMaxIndexFiles;
+}
+
+void make_field(Random& random, int record, int field, bool keys, ddl::FieldEntry& entry) {
   entry = ddl::FieldEntry{};
   if (field == 0) {
     make_first_field(record, entry);
-  } else if (field % kKeySpacing == 0) {
+  } else if (keys && field % kKeySpacing == 0) {
     make_key_field(random, record, field / kKeySpacing, field == kKeySpacing, entry);
   } else {
     make_plain_field(random, record, field, entry);
@@ -172,22 +176,21 @@ void make_field(Random& random, int record, int field, int fields, ddl::FieldEnt
 }
 
 void write_ddl(std::FILE* out, int records, int fields) {
-  int index_files = 0;
   ddl::FieldEntry entries[ddl::kMaxFields];
   char name[ddl::kNameSize];
   Random layout(0x5EED);
   std::fprintf(out, "/* benchmark schema: %d records of %d fields */\n\n", records, fields);
   for (int record = 0; record < records; ++record) {
     Random random = record_random(record);
+    const bool keys = has_keys(record, fields);
     for (int field = 0; field < fields; ++field)
-      make_field(random, record, field, fields, entries[field]);
+      make_field(random, record, field, keys, entries[field]);
     record_name(record, name);
     if (record < ddl::kMaxDataFiles)
       std::fprintf(out, "data file \"%s.dat\" contains %s;\n", name, name);
-    for (int key = 1; key < keys_per_record(fields) && index_files < ddl::kMaxIndexFiles; ++key) {
+    for (int key = 1; keys && key <= keys_of_a_record(fields); ++key) {
       const char* key_name = entries[key * kKeySpacing].name;
       std::fprintf(out, "index file \"%s.ndx\" contains %s;\n", key_name, key_name);
-      ++index_files;
     }
     std::fprintf(out, "\n/* %s, record %d */\nrecord %s {\n", name, record, name);
     for (int field = 0; field < fields; ++field) write_field_line(out, layout, entries[field]);
@@ -202,8 +205,9 @@ void write_names(std::FILE* out, int records, int fields) {
   static ddl::RecordNames names;
   for (int record = 0; record < records; ++record) {
     Random random = record_random(record);
+    const bool keys = has_keys(record, fields);
     for (int field = 0; field < fields; ++field) {
-      make_field(random, record, field, fields, entries[field]);
+      make_field(random, record, field, keys, entries[field]);
       ddl::make_field_macro(names.field_macros[field], entries[field].name);
       std::fprintf(out, "%s\n", names.field_macros[field]);
     }

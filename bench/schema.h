@@ -31,19 +31,23 @@ class Random {
 // and field names that carry its prefix, keys included, so that each of its
 // fields and its four own names (data file macro, type, count macro, list)
 // are new to the outputs. The first records, as many as the data file table
-// holds, find their data files; the first keys, as many as the index file
-// table holds, find their index files.
+// holds, find their data files.
 void record_name(int record, char (&name)[ddl::kNameSize]);
 // Key `key` of record `record`: the field at place key * kKeySpacing.
 void key_field_name(int record, int key, char (&name)[ddl::kNameSize]);
 
-// Field `field` of record `record` in a schema of `fields` fields per record:
-// a first field that gives the record a prefix of its own, then a mix of
-// predefined and user types, arrays and keys at every fifth place, the
-// first key unique. `random` starts from
-// the record's own seed (record_random) and serves its fields in order.
+// Whether the fields at every kKeySpacing-th place of record `record` are
+// keys: in the first records only, as many as the index file table serves
+// with all their keys, so that every key finds its index file.
+bool has_keys(int record, int fields);
+
+// Field `field` of record `record`: a first field that gives the record a
+// prefix of its own, then a mix of predefined and user types and arrays,
+// and with `keys` a key at every kKeySpacing-th place, the first key
+// unique. `random` starts from the record's own seed (record_random) and
+// serves its fields in order.
 Random record_random(int record);
-void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry);
+void make_field(Random& random, int record, int field, bool keys, ddl::FieldEntry& entry);
 
 // A ddl file of `records` record statements of `fields` fields each. A data
 // file statement comes right before the first record of its name, an index
