@@ -9,15 +9,18 @@
 # build-bench-names/; the inputs come from this checkout's make_inputs, so
 # every commit measured reads the same bytes. BENCH_BASE (default 5f66cbe,
 # the tree before the name checks), BENCH_RUNS (20), BENCH_LARGE_RUNS (5, for
-# the 200,000-record file), BENCH_WARMUP (3), BENCH_NAMES_DIR and
-# BENCH_CALLGRIND (the inputs counted under callgrind; "" for none) may be set.
+# the 200,000-record file), BENCH_WARMUP (3), BENCH_NAMES_DIR, BENCH_WORK_DIR
+# (where the inputs and outputs go, about 1 GB; default build-bench-names/work),
+# BENCH_CALLGRIND (the inputs counted under callgrind; "" for none) and
+# BENCH_ALSO (a third commit, timed and counted in the same runs, for the
+# table of every input) may be set.
 # Prints a Markdown report, also left in build-bench-names/results-COMMIT.md.
 set -euo pipefail
 
 bench_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source_dir=$(dirname "$bench_dir")
 build_dir=${BENCH_NAMES_DIR:-$source_dir/build-bench-names}
-work_dir=$build_dir/work
+work_dir=${BENCH_WORK_DIR:-$build_dir/work}
 runs=${BENCH_RUNS:-20}
 large_runs=${BENCH_LARGE_RUNS:-5}
 warmup=${BENCH_WARMUP:-3}
@@ -46,6 +49,12 @@ command -v hyperfine >/dev/null && [ -x /usr/bin/time ] ||
 
 subject=$(git -C "$source_dir" rev-parse --short "${1:-HEAD}")
 base=$(git -C "$source_dir" rev-parse --short "${BENCH_BASE:-5f66cbe}")
+also=""
+[ -n "${BENCH_ALSO:-}" ] && also=$(git -C "$source_dir" rev-parse --short "$BENCH_ALSO")
+# The programs measured, by the names the results give them.
+declare -A program
+programs=(skemac base)
+[ -n "$also" ] && programs+=(also)
 
 # build_commit COMMIT: skemac of that commit, built from its own files.
 build_commit() {
@@ -96,26 +105,27 @@ check_names() {
 # Every input is accepted by both trees. The records behind the 50th report
 # their missing data file names, and nothing else is reported.
 check_inputs() {
-  local ddl program
-  for program in "$skemac" "$base_skemac"; do
+  local ddl name skemac
+  for name in "${programs[@]}"; do
+    skemac=${program[$name]}
     for ddl in "${inputs[@]}"; do
-      "$program" $ddl.ddl 2>check.err || fail "$program $ddl.ddl failed: $(head -3 check.err)"
+      "$skemac" $ddl.ddl 2>check.err || fail "$skemac $ddl.ddl failed: $(head -3 check.err)"
       grep -v '^Data file name for record [a-z]*[0-9]* missing\.$' check.err >check.other || true
-      [ -s check.other ] && fail "$program $ddl.ddl reported: $(head -3 check.other)"
+      [ -s check.other ] && fail "$skemac $ddl.ddl reported: $(head -3 check.other)"
     done
   done
   rm -f check.err check.other ./*.h ./*.i
 }
 
-# compare LABEL RUNS DDL: skemac of both trees and cat side by side in one
+# compare LABEL RUNS DDL: skemac of each tree and cat side by side in one
 # hyperfine run, without a shell (a shell's start-up, measured and taken off,
 # leaves figures near zero on the small files of a loaded machine); cat's
 # output goes to /dev/null. The outputs are removed before every run.
 compare() {
-  local ddl=$3
+  local ddl=$3 name commands=()
+  for name in "${programs[@]}"; do commands+=(-n $name "${program[$name]} $ddl.ddl"); done
   hyperfine -N --style basic --warmup "$warmup" --min-runs "$2" \
-    --prepare "rm -f $ddl.h $ddl.i" --export-csv "$1.csv" \
-    -n skemac "$skemac $ddl.ddl" -n base "$base_skemac $ddl.ddl" -n cat "cat $ddl.ddl"
+    --prepare "rm -f $ddl.h $ddl.i" --export-csv "$1.csv" "${commands[@]}" -n cat "cat $ddl.ddl"
 }
 
 # median LABEL NAME: the median in seconds of one command of a comparison.
@@ -145,31 +155,30 @@ peak_kb() {
 
 declare -A peak instructions
 measure_memory() {
-  local ddl count
+  local ddl count name
   for ddl in "${inputs[@]}"; do
     count=5
     [ $ddl = r200000 ] && count=3
-    peak[skemac.$ddl]=$(peak_kb $count "$skemac" $ddl.ddl)
-    peak[base.$ddl]=$(peak_kb $count "$base_skemac" $ddl.ddl)
+    for name in "${programs[@]}"; do
+      peak[$name.$ddl]=$(peak_kb $count "${program[$name]}" $ddl.ddl)
+    done
   done
   rm -f ./*.h ./*.i
 }
 
-# Instructions of both trees under callgrind, the two programs counted at once.
+# Instructions of every tree under callgrind, the programs counted at once.
 count_instructions() {
-  local ddl name program
+  local ddl name
   mkdir -p callgrind
   for ddl in $callgrind_inputs; do
-    for name in skemac base; do
-      program=$skemac
-      [ $name = base ] && program=$base_skemac
+    for name in "${programs[@]}"; do
       mkdir -p callgrind/$name
       cp $ddl.ddl callgrind/$name/
       (cd callgrind/$name && valgrind --tool=callgrind --callgrind-out-file=$ddl.out \
-        "$program" $ddl.ddl >/dev/null 2>&1) &
+        "${program[$name]}" $ddl.ddl >/dev/null 2>&1) &
     done
     wait
-    for name in skemac base; do
+    for name in "${programs[@]}"; do
       instructions[$name.$ddl]=$(awk '/^summary:/ { print $2 }' callgrind/$name/$ddl.out)
     done
   done
@@ -202,7 +211,7 @@ write_results() {
   r=$(ratio "$s" "$b")
   names=$((200000 * names_per_record))
   bytes=$(awk -v k="${peak[skemac.r200000]}" -v n=$names 'BEGIN { printf "%.1f", k * 1024 / n }')
-  echo "Commit $subject against $base, $(date -u '+%Y-%m-%d %H:%M UTC');" \
+  echo "Commit $subject against $base${also:+ (and $also)}, $(date -u '+%Y-%m-%d %H:%M UTC');" \
     "$(nproc) x $(lscpu | awk -F': +' '/Model name/ { print $2; exit }');" \
     "load average at the start ${load_before}, at the end $(cut -d' ' -f1-3 /proc/loadavg);" \
     "$(hyperfine --version), $runs runs or more after $warmup warm-ups" \
@@ -223,38 +232,56 @@ write_results() {
   echo
   echo "Every input: medians, time per record, peak resident memory (kB):"
   echo
-  echo "| Input | Size | skemac | $base | cat | µs a record | $base µs a record | peak | $base peak |"
-  echo "|---|---|---|---|---|---|---|---|---|"
+  local name head=("" "" "" "") rows
+  for name in "${programs[@]}"; do
+    head[0]+=" ${label[$name]} |"
+    head[1]+=" ${label[$name]} µs a record |"
+    head[2]+=" ${label[$name]} peak |"
+    head[3]+="---|---|---|"
+  done
+  echo "| Input | Size |${head[0]} cat |${head[1]}${head[2]}"
+  echo "|---|---|${head[3]}---|"
   for ddl in "${inputs[@]}"; do
-    local mine="" theirs=""
-    if [ "${records[$ddl]}" -gt 0 ]; then
-      mine=$(per_record "$(median $ddl skemac)" "${records[$ddl]}")
-      theirs=$(per_record "$(median $ddl base)" "${records[$ddl]}")
-    fi
-    printf '| %s.ddl | %s | %s | %s | %s | %s | %s | %s | %s |\n' $ddl \
+    rows=("" "" "")
+    for name in "${programs[@]}"; do
+      rows[0]+=" $(ms "$(median $ddl $name)") |"
+      if [ "${records[$ddl]}" -gt 0 ]; then
+        rows[1]+=" $(per_record "$(median $ddl $name)" "${records[$ddl]}") |"
+      else
+        rows[1]+=" |"
+      fi
+      rows[2]+=" ${peak[$name.$ddl]} |"
+    done
+    printf '| %s.ddl | %s |%s %s |%s%s\n' $ddl \
       "$(stat -c %s $ddl.ddl | awk '{ printf "%.2f MB", $1 / 1e6 }')" \
-      "$(ms "$(median $ddl skemac)")" "$(ms "$(median $ddl base)")" "$(ms "$(median $ddl cat)")" \
-      "$mine" "$theirs" "${peak[skemac.$ddl]}" "${peak[base.$ddl]}"
+      "${rows[0]}" "$(ms "$(median $ddl cat)")" "${rows[1]}" "${rows[2]}"
   done
   [ -z "$callgrind_inputs" ] && return
   echo
-  echo "Instructions (callgrind, the program's total):"
+  echo "Instructions (callgrind, the program's total; the change against $base):"
   echo
-  echo "| Input | $base | $subject | |"
-  echo "|---|---|---|---|"
+  head=("" "")
+  for name in "${programs[@]}"; do
+    head[0]+=" ${label[$name]} |"
+    head[1]+="---|"
+  done
+  echo "| Input |${head[0]} ${label[skemac]} against $base |"
+  echo "|---|${head[1]}---|"
   for ddl in $callgrind_inputs; do
+    rows=("")
+    for name in "${programs[@]}"; do rows[0]+=" $(millions "${instructions[$name.$ddl]}") |"; done
     change=$(awk -v a="${instructions[skemac.$ddl]}" -v b="${instructions[base.$ddl]}" \
       'BEGIN { printf "%+.1f %%", (a / b - 1) * 100 }')
-    printf '| %s.ddl | %s | %s | %s |\n' $ddl "$(millions "${instructions[base.$ddl]}")" \
-      "$(millions "${instructions[skemac.$ddl]}")" "$change"
+    printf '| %s.ddl |%s %s |\n' $ddl "${rows[0]}" "$change"
   done
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
-build_commit "$subject"
-build_commit "$base"
-skemac=$build_dir/build-$subject/ddl/skemac
-base_skemac=$build_dir/build-$base/ddl/skemac
+declare -A label=([skemac]=$subject [base]=$base [also]=$also)
+for name in "${programs[@]}"; do
+  build_commit "${label[$name]}"
+  program[$name]=$build_dir/build-${label[$name]}/ddl/skemac
+done
 build_inputs_tool
 make_inputs
 cd "$work_dir"
