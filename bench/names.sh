@@ -5,6 +5,9 @@
 #
 #   bench/names.sh [COMMIT]   COMMIT (default HEAD) against BENCH_BASE
 #
+# Every figure is the median of BENCH_ROUNDS (5) hyperfine runs, one after
+# another, of BENCH_RUNS (20) runs of each command (the 20,000-record file:
+# BENCH_RUNS in all; the 200,000-record file: BENCH_LARGE_RUNS rounds of one).
 # Both trees are taken from git (git archive) and built Release in
 # build-bench-names/; the inputs come from this checkout's make_inputs, so
 # every commit measured reads the same bytes. BENCH_BASE (default 5f66cbe,
@@ -22,6 +25,7 @@ source_dir=$(dirname "$bench_dir")
 build_dir=${BENCH_NAMES_DIR:-$source_dir/build-bench-names}
 work_dir=${BENCH_WORK_DIR:-$build_dir/work}
 runs=${BENCH_RUNS:-20}
+rounds=${BENCH_ROUNDS:-5}
 large_runs=${BENCH_LARGE_RUNS:-5}
 warmup=${BENCH_WARMUP:-3}
 callgrind_inputs=${BENCH_CALLGRIND-empty r100 w50x60 r2000 r20000}
@@ -117,28 +121,37 @@ check_inputs() {
   rm -f check.err check.other ./*.h ./*.i
 }
 
-# compare LABEL RUNS DDL: skemac of each tree and cat side by side in one
-# hyperfine run, without a shell (a shell's start-up, measured and taken off,
-# leaves figures near zero on the small files of a loaded machine); cat's
-# output goes to /dev/null. The outputs are removed before every run.
+# compare ROUNDS RUNS DDL [WARMUP]: skemac of each tree and cat side by side, in
+# ROUNDS hyperfine runs of RUNS runs each one after another, so that a spell
+# of load on the shared machine falls on every command alike rather than on
+# one. Without a shell (a shell's start-up, measured and taken off, leaves
+# figures near zero on the small files of a loaded machine); cat's output
+# goes to /dev/null. The outputs are removed before every run.
 compare() {
-  local ddl=$3 name commands=()
+  local rounds=$1 ddl=$3 warmups=${4:-$warmup} name round commands=()
   for name in "${programs[@]}"; do commands+=(-n $name "${program[$name]} $ddl.ddl"); done
-  hyperfine -N --style basic --warmup "$warmup" --min-runs "$2" \
-    --prepare "rm -f $ddl.h $ddl.i" --export-csv "$1.csv" "${commands[@]}" -n cat "cat $ddl.ddl"
+  for ((round = 1; round <= rounds; ++round)); do
+    hyperfine -N --style basic --warmup "$warmups" --runs "$2" \
+      --prepare "rm -f $ddl.h $ddl.i" --export-csv "$ddl.$round.csv" "${commands[@]}" \
+      -n cat "cat $ddl.ddl"
+  done
 }
 
-# median LABEL NAME: the median in seconds of one command of a comparison.
+# median DDL NAME: the median in seconds of one command on one input: the
+# median of its rounds' medians.
 median() {
   awk -F, -v name="$2" '
-    NR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") column = i; next }
-    $1 == name { print $column }' "$1.csv"
+    FNR == 1 { for (i = 1; i <= NF; i++) if ($i == "median") column = i; next }
+    $1 == name { print $column }' "$1".*.csv |
+    sort -g | awk '{ value[NR] = $1 } END { print (value[int((NR + 1) / 2)] + value[int(NR / 2) + 1]) / 2 }'
 }
 
 time_everything() {
   local ddl
-  for ddl in empty r100 w50x60 r2000 r20000; do compare $ddl "$runs" $ddl; done
-  compare r200000 "$large_runs" r200000
+  rm -f ./*.csv
+  for ddl in empty r100 w50x60 r2000; do compare "$rounds" "$runs" $ddl; done
+  compare "$rounds" "$((runs / rounds > 2 ? runs / rounds : 2))" r20000
+  compare "$large_runs" 1 r200000 1
   rm -f ./*.h ./*.i
 }
 
@@ -214,8 +227,9 @@ write_results() {
   echo "Commit $subject against $base${also:+ (and $also)}, $(date -u '+%Y-%m-%d %H:%M UTC');" \
     "$(nproc) x $(lscpu | awk -F': +' '/Model name/ { print $2; exit }');" \
     "load average at the start ${load_before}, at the end $(cut -d' ' -f1-3 /proc/loadavg);" \
-    "$(hyperfine --version), $runs runs or more after $warmup warm-ups" \
-    "($large_runs on 200,000 records), medians."
+    "$(hyperfine --version); the median of $rounds rounds' medians of $runs runs after $warmup" \
+    "warm-ups ($((runs / rounds > 2 ? runs / rounds : 2)) runs a round on 20,000 records," \
+    "$large_runs rounds of one after one warm-up on 200,000)."
   echo
   echo "| Goal | Target | Figure | |"
   echo "|---|---|---|---|"
