@@ -11,7 +11,7 @@
 # Both trees are taken from git (git archive) and built Release in
 # build-bench-names/; the inputs come from this checkout's make_inputs, so
 # every commit measured reads the same bytes. BENCH_BASE (default 5f66cbe,
-# the tree before the name checks), BENCH_RUNS (20), BENCH_LARGE_RUNS (5, for
+# the tree before the name checks), BENCH_RUNS (20), BENCH_LARGE_RUNS (9, for
 # the 200,000-record file), BENCH_WARMUP (3), BENCH_NAMES_DIR, BENCH_WORK_DIR
 # (where the inputs and outputs go, about 1 GB; default build-bench-names/work),
 # BENCH_CALLGRIND (the inputs counted under callgrind; "" for none) and
@@ -26,7 +26,7 @@ build_dir=${BENCH_NAMES_DIR:-$source_dir/build-bench-names}
 work_dir=${BENCH_WORK_DIR:-$build_dir/work}
 runs=${BENCH_RUNS:-20}
 rounds=${BENCH_ROUNDS:-5}
-large_runs=${BENCH_LARGE_RUNS:-5}
+large_runs=${BENCH_LARGE_RUNS:-9}
 warmup=${BENCH_WARMUP:-3}
 callgrind_inputs=${BENCH_CALLGRIND-empty r100 w50x60 r2000 r20000}
 fields_per_record=20
