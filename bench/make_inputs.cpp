@@ -1,6 +1,7 @@
 // Writes one benchmark input:
 //   make_inputs ddl RECORDS FIELDS FILE
 //   make_inputs text BYTES FILE
+//   make_inputs names RECORDS FIELDS FILE   the names the ddl file's records define
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,8 @@
 namespace {
 
 int usage() {
-  std::fputs("Usage: make_inputs ddl RECORDS FIELDS FILE | make_inputs text BYTES FILE\n", stderr);
+  std::fputs("Usage: make_inputs ddl|names RECORDS FIELDS FILE | make_inputs text BYTES FILE\n",
+             stderr);
   return 2;
 }
 
@@ -32,13 +34,18 @@ std::FILE* open_output(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 5 && std::strcmp(argv[1], "ddl") == 0) {
+  const bool names = argc == 5 && std::strcmp(argv[1], "names") == 0;
+  if (names || (argc == 5 && std::strcmp(argv[1], "ddl") == 0)) {
     int records = std::atoi(argv[2]);
     int fields = std::atoi(argv[3]);
-    if (records < 1 || fields < 1 || fields > ddl::kMaxFields) return usage();
+    if (records < 1 || records > bench::kMaxRecords || fields < 1 || fields > ddl::kMaxFields) return usage();
     std::FILE* out = open_output(argv[4]);
     if (out == nullptr) return 1;
-    bench::write_ddl(out, records, fields);
+    if (names) {
+      bench::write_names(out, records, fields);
+    } else {
+      bench::write_ddl(out, records, fields);
+    }
     return finish(out, argv[4]);
   }
   if (argc == 4 && std::strcmp(argv[1], "text") == 0) {

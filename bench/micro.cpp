@@ -101,16 +101,26 @@ void fill_file_table(Table& table, int capacity, char (Entry::*owner)[ddl::kName
   table.count = std::int16_t(capacity);
 }
 
+// The keys of a 60-field record, and the record whose keys end the index
+// file table: the generated record's keys stand at its end, so that their
+// lookups walk most of the table.
+constexpr int kKeysPerRecord = (ddl::kMaxFields - 1) / bench::kKeySpacing;
+constexpr int kFirstKeyedRecord = kGeneratedRecord + 1 - ddl::kMaxIndexFiles / kKeysPerRecord;
+
+void index_key_name(int slot, char (&name)[ddl::kNameSize]) {
+  bench::key_field_name(kFirstKeyedRecord + slot / kKeysPerRecord, 1 + slot % kKeysPerRecord, name);
+}
+
 // The tables as they stand when the last record of a 60-field schema ends:
 // the data file and index file tables full, the record's fields entered.
 void fill_tables(ddl::Tables& tables, int fields) {
   fill_file_table(tables.data_files, ddl::kMaxDataFiles, &ddl::DataFileEntry::record,
                   bench::record_name, ".dat");
   fill_file_table(tables.index_files, ddl::kMaxIndexFiles, &ddl::IndexFileEntry::key_field,
-                  bench::key_field_name, ".ndx");
+                  index_key_name, ".ndx");
   bench::Random random = bench::record_random(kGeneratedRecord);
   for (int field = 0; field < fields; ++field)
-    bench::make_field(random, kGeneratedRecord, field, fields, tables.fields.entries[field]);
+    bench::make_field(random, kGeneratedRecord, field, true, tables.fields.entries[field]);
   tables.fields.count = std::int16_t(fields);
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ddl/limits.h"
+#include "ddl/names.h"
 
 namespace bench {
 
@@ -42,17 +43,19 @@ constexpr const char* kTextWords[] = {
     "and",     "a",      "printer", "margin",   "page",   "line",     "report", "monthly",
     "invoice", "number", "due",     "payment",  "received", "with",   "thanks", "to"};
 
-// Key fields stand at every kKeySpacing-th place of a record, behind the first.
-constexpr int kKeySpacing = 5;
+// The record prefix: the first characters of the first field, before its "_".
+constexpr int kPrefixLength = ddl::kPrefixSize - 1;
 
-int keys_per_record(int fields) { return (fields + kKeySpacing - 1) / kKeySpacing; }
+int keys_of_a_record(int fields) { return (fields - 1) / kKeySpacing; }
 
-// The number of the key at place key * kKeySpacing of a record, below the
-// index file table's capacity: a key name always stands at the same place,
-// so that its field macro always has the same number.
-int key_number(int record, int key, int fields) {
-  int keys = keys_per_record(fields);
-  return keys * (record % (ddl::kMaxIndexFiles / keys)) + key;
+// The record's prefix: four letters that count the records, so that every
+// record up to 26^4 has a prefix of its own, and with it names of its own.
+void record_prefix(int record, char (&prefix)[ddl::kPrefixSize]) {
+  constexpr int kLetters = 26;
+  int place = 1;
+  for (int k = kPrefixLength - 1; k >= 0; --k, place *= kLetters)
+    prefix[k] = char('a' + record / place % kLetters);
+  prefix[kPrefixLength] = '\0';
 }
 
 template <std::size_t N>
@@ -66,8 +69,8 @@ const T& pick(Random& random, const T (&choices)[N]) {
   return choices[random.below(count_of(choices))];
 }
 
-void make_key_field(Random& random, int key, bool first, ddl::FieldEntry& entry) {
-  key_field_name(key, entry.name);
+void make_key_field(Random& random, int record, int key, bool first, ddl::FieldEntry& entry) {
+  key_field_name(record, key, entry.name);
   entry.flags = first ? ddl::kKeyFlag | ddl::kUniqueFlag : ddl::kKeyFlag;
   if (first || random.below(2) == 0) {
     copy_text(entry.type_name, first ? "t_long" : "t_int");
@@ -77,14 +80,11 @@ void make_key_field(Random& random, int key, bool first, ddl::FieldEntry& entry)
   }
 }
 
-// The first field gives the record's prefix: its first four letters count
-// the records, so that every record has a prefix of its own.
+// The first field gives the record's prefix.
 void make_first_field(int record, ddl::FieldEntry& entry) {
-  constexpr int kLetters = 26;
-  auto letter = [&](int place) { return char('a' + record / place % kLetters); };
-  std::snprintf(entry.name, sizeof entry.name, "%c%c%c%c_no",
-                letter(kLetters * kLetters * kLetters), letter(kLetters * kLetters),
-                letter(kLetters), letter(1));
+  char prefix[ddl::kPrefixSize];
+  record_prefix(record, prefix);
+  std::snprintf(entry.name, sizeof entry.name, "%s_no", prefix);
   copy_text(entry.type_name, "t_long");
 }
 
@@ -96,8 +96,12 @@ void make_dimension(Random& random, char (&dimension)[ddl::kNameSize]) {
   }
 }
 
-void make_plain_field(Random& random, int field, ddl::FieldEntry& entry) {
-  std::snprintf(entry.name, sizeof entry.name, "%s%d", pick(random, kFieldWords), field);
+// A word, the field's place and the record's prefix: a name of its own.
+void make_plain_field(Random& random, int record, int field, ddl::FieldEntry& entry) {
+  char prefix[ddl::kPrefixSize];
+  record_prefix(record, prefix);
+  std::snprintf(entry.name, sizeof entry.name, "%s%d_%s", pick(random, kFieldWords), field,
+                prefix);
   std::uint32_t kind = random.below(10);
   if (kind < 6) {
     copy_text(entry.type_name, pick(random, kScalarTypes));
@@ -143,52 +147,74 @@ void record_name(int record, char (&name)[ddl::kNameSize]) {
                 kRecordStems[std::uint32_t(record) % count_of(kRecordStems)], record);
 }
 
-void key_field_name(int key, char (&name)[ddl::kNameSize]) {
-  int slot = key % ddl::kMaxIndexFiles;
-  std::snprintf(name, sizeof name, "%s%02d_%s", kKeyStems[std::uint32_t(slot) % count_of(kKeyStems)],
-                slot, kKeySuffixes[std::uint32_t(slot) % count_of(kKeySuffixes)]);
+void key_field_name(int record, int key, char (&name)[ddl::kNameSize]) {
+  char prefix[ddl::kPrefixSize];
+  record_prefix(record, prefix);
+  std::snprintf(name, sizeof name, "%s%02d_%s_%s",
+                kKeyStems[std::uint32_t(key) % count_of(kKeyStems)], key,
+                kKeySuffixes[std::uint32_t(key) % count_of(kKeySuffixes)], prefix);
 }
 
 Random record_random(int record) {
   return Random(0x2545F491u ^ (std::uint32_t(record) * 2654435761u));
 }
 
-void make_field(Random& random, int record, int field, int fields, ddl::FieldEntry& entry) {
+bool has_keys(int record, int fields) {
+  return (record + 1) * keys_of_a_record(fields) <= ddl::kMaxIndexFiles;
+}
+
+void make_field(Random& random, int record, int field, bool keys, ddl::FieldEntry& entry) {
   entry = ddl::FieldEntry{};
   if (field == 0) {
     make_first_field(record, entry);
-  } else if (field % kKeySpacing == 0) {
-    make_key_field(random, key_number(record, field / kKeySpacing, fields), field == kKeySpacing,
-                   entry);
+  } else if (keys && field % kKeySpacing == 0) {
+    make_key_field(random, record, field / kKeySpacing, field == kKeySpacing, entry);
   } else {
-    make_plain_field(random, field, entry);
+    make_plain_field(random, record, field, entry);
   }
   if (entry.c_type[0] == '\0') entry.predefined = ddl::find_predefined_type(entry.type_name);
 }
 
 void write_ddl(std::FILE* out, int records, int fields) {
-  bool index_file_written[ddl::kMaxIndexFiles] = {};
   ddl::FieldEntry entries[ddl::kMaxFields];
   char name[ddl::kNameSize];
   Random layout(0x5EED);
   std::fprintf(out, "/* benchmark schema: %d records of %d fields */\n\n", records, fields);
   for (int record = 0; record < records; ++record) {
     Random random = record_random(record);
+    const bool keys = has_keys(record, fields);
     for (int field = 0; field < fields; ++field)
-      make_field(random, record, field, fields, entries[field]);
+      make_field(random, record, field, keys, entries[field]);
     record_name(record, name);
     if (record < ddl::kMaxDataFiles)
       std::fprintf(out, "data file \"%s.dat\" contains %s;\n", name, name);
-    for (int key = 1; key < keys_per_record(fields); ++key) {
-      int key_slot = key_number(record, key, fields);
-      if (index_file_written[key_slot]) continue;
+    for (int key = 1; keys && key <= keys_of_a_record(fields); ++key) {
       const char* key_name = entries[key * kKeySpacing].name;
       std::fprintf(out, "index file \"%s.ndx\" contains %s;\n", key_name, key_name);
-      index_file_written[key_slot] = true;
     }
     std::fprintf(out, "\n/* %s, record %d */\nrecord %s {\n", name, record, name);
     for (int field = 0; field < fields; ++field) write_field_line(out, layout, entries[field]);
     std::fputs("};\n\n", out);
+  }
+}
+
+void write_names(std::FILE* out, int records, int fields) {
+  ddl::DataFileTable no_data_files{};
+  ddl::FieldEntry entries[ddl::kMaxFields];
+  char name[ddl::kNameSize];
+  static ddl::RecordNames names;
+  for (int record = 0; record < records; ++record) {
+    Random random = record_random(record);
+    const bool keys = has_keys(record, fields);
+    for (int field = 0; field < fields; ++field) {
+      make_field(random, record, field, keys, entries[field]);
+      ddl::make_field_macro(names.field_macros[field], entries[field].name);
+      std::fprintf(out, "%s\n", names.field_macros[field]);
+    }
+    record_name(record, name);
+    ddl::make_record_names(names, name, entries[0].name, no_data_files);
+    std::fprintf(out, "%s\n%s\n%s\n%s\n", names.data_file_macro, names.type, names.count_macro,
+                 names.list);
   }
 }
 
