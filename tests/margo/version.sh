@@ -20,7 +20,9 @@ diff <(echo "margo $version") stdout || fail "the version line differs"
 
 # An unbuffered standard output that refuses the line fails the run as a
 # buffered one does, though nothing is left for the final flush to write.
-stdbuf -o0 bash -c 'exec -a margo "$0" --version' "$margo" > /dev/full 2> stderr < /dev/null
+# stdbuf preloads its library, which a sanitizer's runtime must be told to
+# accept in front of it.
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 stdbuf -o0 bash -c 'exec -a margo "$0" --version' "$margo" > /dev/full 2> stderr < /dev/null
 status=$?
 [ "$status" -eq 1 ] || fail "unbuffered, full: status $status"
 diff <(echo "margo: error writing to standard output: No space left on device") stderr ||
