@@ -26,11 +26,10 @@ void copy_text(char (&destination)[N], const char* source) {
 }
 
 // Copies a text between two buffers of one size in a single move of the whole
-// buffer; the bytes behind the terminator come along and mean nothing.
+// buffer; its terminator comes along, and the bytes behind it mean nothing.
 template <std::size_t N>
 void copy_buffer(char (&destination)[N], const char (&source)[N]) {
   std::memcpy(destination, source, N);
-  destination[N - 1] = '\0';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reader and the analyser on scripted streams, translations whose reads fail
 // at each line in turn, and the real skemac on a file whose reads fail.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ddl/lexer.h"
@@ -40,6 +42,33 @@ Results read_script(const Script& script) {
   }
   std::fclose(stream);
   EXPECT_EQ(source.reads_after_failure(), 0);
+  return results;
+}
+
+// What the line reader hands out of a socket whose every read brings one
+// piece of the script, as a pipe does when the pieces come one at a time (a
+// scripted stream, read by the C library, fills each block whole).
+Results read_pieces(const Script& script) {
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) std::abort();
+  // The writer stops when the reader has gone: the reader stops at a line
+  // too long.
+  std::thread writer([&script, end = ends[1]] {
+    for (const ScriptedStream::Step& piece : script)
+      if (send(end, piece.text.data(), piece.text.size(), MSG_NOSIGNAL) !=
+          ssize_t(piece.text.size()))
+        break;
+    close(end);
+  });
+  std::FILE* stream = fdopen(ends[0], "r");
+  if (stream == nullptr) std::abort();
+  Results results;
+  {
+    ddl::LineReader reader{ddl::ByteSource(stream)};
+    results = read_lines(reader);
+  }
+  std::fclose(stream);
+  writer.join();
   return results;
 }
 
@@ -75,6 +104,7 @@ TEST(ReadPieces, ALineInManyReadsComesOutWhole) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(read_script(c.script), c.results);
+    EXPECT_EQ(read_pieces(c.script), c.results) << "one piece to a read";
   }
 }
 
@@ -93,6 +123,15 @@ TEST(ReadFailure, TheLineReaderHandsOutTheLinesBeforeIt) {
         "\xBF"
         "a\n"},
        {failed, failed}},
+      // The longest line and a CR could still end with the LF of a later
+      // read; one byte more is too long whatever comes, and is reported so
+      // before the failure.
+      {"behind the longest line and a CR",
+       {std::string(std::size_t(ddl::kMaxLineLength), 'x') + "\r", kFailedRead},
+       {failed, failed}},
+      {"behind two bytes more than the longest line",
+       {std::string(std::size_t(ddl::kMaxLineLength) + 2, 'x'), kFailedRead},
+       {"too long", "too long"}},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 # A print command inherits no descriptor of margo's but its standard streams:
 # not the file being printed, and no second end of the pipe it reads the job
 # from (descriptors that margo itself inherited may be there too).
+# margo itself holds no folder it was named in place of a file.
 #   print_command_descriptors.sh MARGO
 set -u
 margo=$(realpath "$1")
@@ -21,4 +22,15 @@ pipe=$(awk '$(NF - 2) == "0" && $(NF - 1) == "->" { print $NF }' fds)
 others=$(awk -v pipe="$pipe" '$NF == pipe && $(NF - 2) != "0"' fds)
 [ -z "$others" ] || fail "descriptors other than 0 name $pipe: $others"
 [ "$failed" -eq 0 ] || cat fds
+
+# Nor does margo itself still hold a folder it was named in place of a file
+# once the prompt has given it the file it prints: the print command lists
+# margo's own descriptors.
+mkdir folder
+printf 'report.txt\n' |
+  MARGO_PRINTER='|cat > /dev/null; ls -l /proc/$PPID/fd > margo_fds' timeout 60 "$margo" folder > /dev/null
+status=$?
+[ "$status" -eq 0 ] || fail "folder, then report.txt: status $status"
+[ -s margo_fds ] || fail "the print command listed no descriptors of margo's"
+grep -q '/folder$' margo_fds && fail "margo still holds the folder: $(grep /folder margo_fds)"
 exit $failed
