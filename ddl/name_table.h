@@ -119,16 +119,9 @@ template <typename Row, std::size_t N>
 class FixedNameTable {
  public:
   // Rows of one name make the constant's definition fail to compile.
-  consteval explicit FixedNameTable(const Row (&rows)[N]) : rows_(rows) {
-    index_.fill(kFree);
-    for (std::size_t number = 0; number < N; ++number) {
-      const HashedName name(name_of_row(rows[number]));
-      std::size_t slot = name.hash & (kSlots - 1);
-      for (; index_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
-        if (name_of_row(rows[index_[slot]]) == name.text) throw "a name stands in two rows";
-      }
-      index_[slot] = static_cast<std::uint16_t>(number);
-    }
+  consteval explicit FixedNameTable(const Row (&rows)[N]) : rows_(rows) { make_index(); }
+  consteval explicit FixedNameTable(const std::array<Row, N>& rows) : rows_(rows.data()) {
+    make_index();
   }
 
   // The row of `name`, nullptr when none.
@@ -145,6 +138,18 @@ class FixedNameTable {
   static_assert(N < kFree);
   // At least twice the rows, a power of two.
   static constexpr std::size_t kSlots = std::bit_ceil(2 * N);
+
+  consteval void make_index() {
+    index_.fill(kFree);
+    for (std::size_t number = 0; number < N; ++number) {
+      const HashedName name(name_of_row(rows_[number]));
+      std::size_t slot = name.hash & (kSlots - 1);
+      for (; index_[slot] != kFree; slot = (slot + 1) & (kSlots - 1)) {
+        if (name_of_row(rows_[index_[slot]]) == name.text) throw "a name stands in two rows";
+      }
+      index_[slot] = static_cast<std::uint16_t>(number);
+    }
+  }
 
   const Row* rows_;
   std::array<std::uint16_t, kSlots> index_{};

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ddl/c_library_names.h"
+#include "ddl/fixed_names.h"
 
 namespace ddl {
 
@@ -34,32 +34,17 @@ constexpr std::string_view kTypeSpecifiers[] = {"char",   "short",  "int",      
                                                 "double", "signed", "unsigned", "_Bool", "bool"};
 constexpr FixedNameTable kTypeSpecifierTable(kTypeSpecifiers);
 
-struct FixedName {
-  std::string_view name;
-  Meaning meaning;
-};
-
 constexpr Meaning kObjectMacro = {MacroText::foreign};
 constexpr Meaning kFunctionMacro = {MacroText::function};
 constexpr Meaning kType = {MacroText::none, Role::type};
 
-// The library's own names, which its headers define, beside the type codes
-// of the predefined types: the key flags, the configuration macro, the
-// member-size macro and the field definition type.
-constexpr FixedName kLibraryNames[] = {{"VL_FKEY", kObjectMacro},
-                                       {"VL_FUNIQ", kObjectMacro},
-                                       {"AC_HDRS", kObjectMacro},
-                                       {"sizeofm", kFunctionMacro},
-                                       {"vlfield_t", kType}};
-constexpr FixedNameTable kLibraryTable(kLibraryNames);
-
-Meaning meaning_of(CLibraryKind kind) {
+Meaning meaning_of(NameKind kind) {
   switch (kind) {
-    case CLibraryKind::object_macro:
+    case NameKind::object_macro:
       return kObjectMacro;
-    case CLibraryKind::function_macro:
+    case NameKind::function_macro:
       return kFunctionMacro;
-    case CLibraryKind::type:
+    case NameKind::type:
       break;
   }
   return kType;
@@ -131,11 +116,8 @@ NameClash NameSet::add_record(const RecordNames& names, int field_count) {
 // The schema's own names first: most names a check meets are new or its own.
 NameSet::Found NameSet::find(const HashedName& name) {
   if (Meaning* own = own_.find(name)) return {*own, own};
-  if (const FixedName* fixed = kLibraryTable.find(name)) return {fixed->meaning};
-  // A predefined type's name is the library's macro of its type code.
-  if (find_predefined_type(name) != nullptr) return {kObjectMacro};
-  if (const CLibraryName* fixed = find_c_library_name(name))
-    return {meaning_of(fixed->kind), nullptr, true};
+  if (const FixedName* fixed = find_fixed_name(name))
+    return {meaning_of(fixed->kind), nullptr, fixed->c_library};
   return {};
 }
 

@@ -9,37 +9,6 @@ namespace ddl {
 
 namespace {
 
-// The type names a field may use without a C type of its own.
-constexpr PredefinedType PredefinedTypeTable[] = {
-    {"t_char", "char"},
-    {"t_charv", "char"},
-    {"t_uchar", "char"},
-    {"t_ucharv", "char"},
-    {"t_short", "short"},
-    {"t_shortv", "short"},
-    {"t_ushort", "unsigned short"},
-    {"t_ushortv", "unsigned short"},
-    {"t_int", "int"},
-    {"t_intv", "int"},
-    {"t_uint", "unsigned int"},
-    {"t_uintv", "unsigned int"},
-    {"t_long", "long"},
-    {"t_longv", "long"},
-    {"t_ulong", "unsigned long"},
-    {"t_ulongv", "unsigned long"},
-    {"t_float", "float"},
-    {"t_floatv", "float"},
-    {"t_double", "double"},
-    {"t_doublev", "double"},
-    {"t_ldouble", "long double"},
-    {"t_ldoublev", "long double"},
-    {"t_pointer", "void *"},
-    {"t_pointerv", "void *"},
-    {"t_string", "char"},
-    {"t_cistring", "char"},
-    {"t_binary", "unsigned char"},
-};
-
 constexpr FixedNameTable kPredefinedTypes(PredefinedTypeTable);
 
 template <typename Entry>

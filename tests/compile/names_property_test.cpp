@@ -174,12 +174,13 @@ struct LibraryNames {
 
 LibraryNames read_library_names() {
   static const std::pair<const char*, const char*> kinds[] = {
-      {"CLibraryKind::object_macro", "object"},
-      {"CLibraryKind::function_macro", "function"},
-      {"CLibraryKind::type", "type"}};
+      {"NameKind::object_macro", "object"},
+      {"NameKind::function_macro", "function"},
+      {"NameKind::type", "type"}};
   LibraryNames library;
   std::ifstream in(C_LIBRARY_NAMES);
-  for (std::string line; std::getline(in, line);) {
+  // The C library's rows come first, up to the end of their array.
+  for (std::string line; std::getline(in, line) && line != "};";) {
     const std::size_t open = line.find("{\"");
     const std::size_t close = line.find("\", ", open + 2);
     if (open == std::string::npos || close == std::string::npos) continue;
