@@ -9,8 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ddl {
@@ -29,39 +31,84 @@ struct HashedName {
   std::uint32_t hash;
 };
 
+// Items appended in blocks of kBlockItems that never move: growing copies
+// nothing and touches only the memory the new items take. A run of items
+// appended together stands in one block.
+template <typename Item, std::size_t kBlockItems>
+class BlockList {
+  static_assert(std::is_trivially_copyable_v<Item> && std::is_trivially_destructible_v<Item>);
+
+ public:
+  Item& operator[](std::size_t number) {
+    return blocks_[number / kBlockItems].get()[number % kBlockItems];
+  }
+  const Item& operator[](std::size_t number) const {
+    return blocks_[number / kBlockItems].get()[number % kBlockItems];
+  }
+
+  // The numbers handed out so far; a run that did not fit in the rest of a
+  // block left that rest unused.
+  std::size_t size() const { return size_; }
+
+  // Appends `count` items, at most kBlockItems, and returns the number of
+  // the first, which lies in a block even when count is 0.
+  std::size_t append(const Item* items, std::size_t count) {
+    const std::size_t capacity = blocks_.size() * kBlockItems;
+    if (size_ == capacity || size_ + count > capacity) {
+      std::unique_ptr<Item, FreeBlock> block(std::allocator<Item>().allocate(kBlockItems));
+      blocks_.push_back(std::move(block));
+      size_ = (blocks_.size() - 1) * kBlockItems;
+    }
+    std::memcpy(&(*this)[size_], items, count * sizeof(Item));
+    size_ += count;
+    return size_ - count;
+  }
+
+ private:
+  struct FreeBlock {
+    void operator()(Item* block) const { std::allocator<Item>().deallocate(block, kBlockItems); }
+  };
+  std::vector<std::unique_ptr<Item, FreeBlock>> blocks_;
+  std::size_t size_ = 0;
+};
+
 // The names in the order they were inserted, each entry holding the place of
-// its name's bytes in one growing store and its meaning; an index of entry
+// its name's bytes in a growing store and its meaning; an index of entry
 // numbers, found from the name's hash by linear probing, leads to them.
-// Growing moves only the index and the two stores' blocks, never a name's
-// entry out of its order.
+// Entries and bytes stand in blocks that never move: growing rebuilds only
+// the index.
 template <typename Meaning>
 class NameTable {
  public:
+  // A name's bytes stand together in one block of the byte store.
+  static constexpr std::size_t kMaxNameLength = 65536;
+
   NameTable() : index_(kFirstSlots, kFree) {}
 
-  // The meaning of `name`, nullptr when the table does not hold it. It stays
-  // valid until the next insert.
+  // The meaning of `name`, nullptr when the table does not hold it.
   Meaning* find(const HashedName& name) {
     const std::size_t mask = index_.size() - 1;
     for (std::size_t slot = name.hash & mask;; slot = (slot + 1) & mask) {
       if (index_[slot] == kFree) return nullptr;
       Entry& entry = entries_[index_[slot]];
       if (entry.hash == name.hash && entry.length == name.text.size() &&
-          std::memcmp(bytes_.data() + entry.bytes, name.text.data(), name.text.size()) == 0)
+          std::memcmp(&bytes_[entry.bytes], name.text.data(), name.text.size()) == 0)
         return &entry.meaning;
     }
   }
 
   // Adds `name`, which the table does not hold yet, with its meaning.
   Meaning& insert(const HashedName& name, const Meaning& meaning) {
-    if (entries_.size() >= kMaxEntries || bytes_.size() > kMaxBytes - name.text.size())
+    if (entries_.size() >= kMaxEntries || name.text.size() > kMaxNameLength ||
+        bytes_.size() > kMaxBytes - kMaxNameLength - name.text.size())
       throw std::bad_alloc();
     if (2 * (entries_.size() + 1) > index_.size()) grow_index();
-    index_[free_slot(name.hash)] = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back({name.hash, static_cast<std::uint32_t>(bytes_.size()),
-                        static_cast<std::uint32_t>(name.text.size()), meaning});
-    bytes_.insert(bytes_.end(), name.text.begin(), name.text.end());
-    return entries_.back().meaning;
+    const Entry entry = {
+        name.hash, static_cast<std::uint32_t>(bytes_.append(name.text.data(), name.text.size())),
+        static_cast<std::uint32_t>(name.text.size()), meaning};
+    const std::size_t number = entries_.append(&entry, 1);
+    index_[free_slot(name.hash)] = static_cast<std::uint32_t>(number);
+    return entries_[number].meaning;
   }
 
   std::size_t size() const { return entries_.size(); }
@@ -99,8 +146,8 @@ class NameTable {
       index_[free_slot(entries_[number].hash)] = static_cast<std::uint32_t>(number);
   }
 
-  std::vector<Entry> entries_;
-  std::vector<char> bytes_;  // the names one after another, unterminated
+  BlockList<Entry, 4096> entries_;
+  BlockList<char, kMaxNameLength> bytes_;  // the names one after another, unterminated
   std::vector<std::uint32_t> index_;
 };
 

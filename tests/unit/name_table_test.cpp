@@ -54,6 +54,32 @@ TEST(NameTable, ALookupOfAnAbsentNameCreatesNothing) {
   EXPECT_EQ(*table.find(Name("CU_ID")), 2);
 }
 
+// A name's bytes stand in one block of the store: a name as long as a
+// block fills one, one that does not fit in the rest of a block goes to the
+// next, the empty name has a place before any block and after a full one,
+// and a longer name is refused as if no storage were left.
+TEST(NameTable, NamesOfEveryLengthUpToABlockAreKept) {
+  constexpr std::size_t kLongest = NameTable<int>::kMaxNameLength;
+  const std::string longest(kLongest, 'x');
+  const std::string almost(kLongest - 1, 'y');
+  const std::vector<std::vector<std::string>> orders = {
+      {"", longest, "z"}, {longest, "", "z"}, {almost, longest, "w", almost + "w", ""}};
+  for (const std::vector<std::string>& names : orders) {
+    SCOPED_TRACE(names.size());
+    NameTable<int> table;
+    for (std::size_t n = 0; n < names.size(); ++n) table.insert(Name(names[n]), int(n));
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      SCOPED_TRACE(names[n].size());
+      const int* found = table.find(Name(names[n]));
+      ASSERT_NE(found, nullptr);
+      EXPECT_EQ(*found, int(n));
+    }
+    EXPECT_THROW(table.insert(Name(longest + "x"), -1), std::bad_alloc);
+    EXPECT_EQ(table.find(Name(longest + "x")), nullptr);
+    EXPECT_EQ(table.size(), names.size());
+  }
+}
+
 TEST(NameTable, AMeaningFoundCanBeChanged) {
   NameTable<int> table;
   table.insert(Name("x"), 1);
