@@ -43,6 +43,8 @@ TEST(NameTable, EveryNameInsertedIsFoundWithItsMeaningThroughTheGrowing) {
 
 TEST(NameTable, ALookupOfAnAbsentNameCreatesNothing) {
   NameTable<int> table;
+  EXPECT_EQ(table.find(Name("")), nullptr);
+  EXPECT_EQ(table.size(), 0u);
   table.insert(Name("cu_id"), 1);
   table.insert(Name("CU_ID"), 2);
   for (const char* absent : {"", "c", "cu", "cu_i", "cu_id ", "cu_idx", "Cu_id", "cu_Id"}) {
