@@ -163,6 +163,10 @@ TEST(ConvertString, QuotedStretches) {
        SC_QUOTED | SC_NOCTRL, 20, padded("a 'b\tc\x01'd", 20)},
       {"a control character inside a stretch", "'a\x01" "b'x", SC_QUOTED | SC_UPPER, 20,
        padded("'a\x01" "b'X", 20)},
+      {"128 inside a stretch stays, outside it ends the text", "'a\x80' b\x80" "c",
+       SC_QUOTED | SC_7BIT, 20, padded("'a\x80' b", 20)},
+      {"a quote made by SC_7BIT opens a stretch for the later passes only", "\xA7" "a\xA7 b",
+       SC_QUOTED | SC_7BIT | SC_UPPER, 20, padded("'a' B", 20)},
   };
   for (const ConversionCase& c : cases) expect_conversion(c);
 }
