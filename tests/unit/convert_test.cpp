@@ -124,6 +124,8 @@ TEST(ConvertString, SevenBitAndControlCharacters) {
       {"SC_RTRIM keeps blanks before a line feed", "ab  \n", SC_RTRIM, 20, padded("ab  \n", 20)},
       {"SC_NOCTRL removes the line feed first", "ab  \n", SC_NOCTRL | SC_RTRIM, 20,
        padded("ab", 20)},
+      {"control characters below the tab are no blanks", " \x01 a \x08  \x02", SC_SQUEEZE | SC_RTRIM,
+       20, padded(" \x01 a \x08 \x02", 20)},
       {"SC_RTRIM trims the blank before a final 128", "a \x80", SC_7BIT | SC_RTRIM, 20,
        padded("a", 20)},
   };
