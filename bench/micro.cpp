@@ -40,9 +40,9 @@ void fill_line(char (&line)[ddl::kLineSize], std::size_t length) {
   line[length] = '\0';
 }
 
-// The analyser's three uses: normalising a line just read (0x9C), moving the
-// rest of a line to the front (SC_LTRIM), and the bounded copy behind an
-// opening quote (no flag). Each with a short line and a full one.
+// The analyser's normalising of a line just read (0x9C), the upper-casing of
+// names (SC_UPPER), a trim alone (SC_LTRIM) and the bounded copy (no flag).
+// Each with a short line and a full one.
 void BM_convert_string(benchmark::State& state) {
   const auto flags = static_cast<std::uint16_t>(state.range(0));
   const auto length = static_cast<std::size_t>(state.range(1));
@@ -58,7 +58,8 @@ void BM_convert_string(benchmark::State& state) {
 }
 BENCHMARK(BM_convert_string)
     ->ArgNames({"flags", "length"})
-    ->ArgsProduct({{ddl::SC_NOCTRL | ddl::SC_LTRIM | ddl::SC_SQUEEZE | ddl::SC_RTRIM, ddl::SC_LTRIM, 0},
+    ->ArgsProduct({{ddl::SC_NOCTRL | ddl::SC_LTRIM | ddl::SC_SQUEEZE | ddl::SC_RTRIM, ddl::SC_UPPER,
+                    ddl::SC_LTRIM, 0},
                    {sizeof kFieldLine - 1, ddl::kLineSize - 1}});
 
 // Every token of a ddl file of 2,000 records of 20 fields, read from memory.
