@@ -39,12 +39,8 @@ void release_tables(Tables& tables) {
   tables = Tables{};
 }
 
-const PredefinedType* find_predefined_type(const HashedName& type_name) {
-  return kPredefinedTypes.find(type_name);
-}
-
 const PredefinedType* find_predefined_type(const char* type_name) {
-  return find_predefined_type(HashedName(type_name));
+  return kPredefinedTypes.find(HashedName(type_name));
 }
 
 }  // namespace ddl

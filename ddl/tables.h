@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "ddl/limits.h"
-#include "ddl/name_table.h"
 
 namespace ddl {
 
@@ -118,7 +117,6 @@ Entry* find_entry(Entry* entries, std::int16_t count, char (Entry::*key)[kNameSi
 
 // The first of the predefined types whose name equals type_name exactly;
 // nullptr when it is none of them.
-const PredefinedType* find_predefined_type(const HashedName& type_name);
 const PredefinedType* find_predefined_type(const char* type_name);
 
 }  // namespace ddl
