@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "print_command.h"
+
 namespace margo {
 
 enum class DestinationKind {
@@ -33,8 +35,7 @@ struct Printer {
   std::FILE* stream = nullptr;
   const char* name = nullptr;  // the destination's target, for messages
   bool is_command = false;     // the stream is a print command's standard input
-  long pid = 0;                // the print command's process on POSIX; Windows
-                               // keeps it behind the stream
+  PrintCommand command;        // what the platform keeps of that command
 };
 
 // True when `path` names the regular file open on `stream`: printing a file

@@ -75,7 +75,7 @@ int start_command(char* const argv[], Printer& printer) {
   }
   printer.stream = stream;
   printer.is_command = true;
-  printer.pid = child;
+  printer.command.pid = child;
   return 0;
 }
 
@@ -116,7 +116,7 @@ CloseResult close_printer(Printer& printer) {
   CloseResult result;
   if (std::fclose(printer.stream) != 0) result.error = errno;
   printer.stream = nullptr;
-  if (printer.is_command) wait_for_command(static_cast<pid_t>(printer.pid), result);
+  if (printer.is_command) wait_for_command(printer.command.pid, result);
   return result;
 }
 
