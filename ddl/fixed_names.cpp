@@ -1205,6 +1205,7 @@ constexpr FixedName kCLibraryNames[] = {
     {"xor", NameKind::object_macro},
     {"xor_eq", NameKind::object_macro},
 };
+
 // The database library's own names, which its headers define, beside the
 // macros of the predefined types' codes: the key flags, the configuration
 // macro, the member-size macro and the field definition type.

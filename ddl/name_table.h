@@ -42,9 +42,6 @@ class BlockList {
   Item& operator[](std::size_t number) {
     return blocks_[number / kBlockItems].get()[number % kBlockItems];
   }
-  const Item& operator[](std::size_t number) const {
-    return blocks_[number / kBlockItems].get()[number % kBlockItems];
-  }
 
   // The numbers handed out so far; a run that did not fit in the rest of a
   // block left that rest unused.
